@@ -7,7 +7,7 @@ usage="usage: music.sh PIECE.abc OUTPUT.ogg SOUNDFONT"
 score=${1:?$usage} output=${2:?$usage} soundfont=${3:?$usage}
 
 readonly rate=44100
-readonly loudness=-23 # RMS in dB, about 6 under the creatures' voices.
+readonly loudness=-24 # RMS in dB, about 6 under the creatures' voices.
 readonly quality=1    # Vorbis: about 70 kbit/s, which keeps the browser's download small.
 
 work=$(mktemp -d)
