@@ -4,6 +4,11 @@ target_compile_options(radidode_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor
   -Woverloaded-virtual -Wno-missing-field-initializers)
 
+option(RADIDODE_WERROR "Treat warnings as errors" OFF)
+if(RADIDODE_WERROR)
+  target_compile_options(radidode_warnings INTERFACE -Werror)
+endif()
+
 # radidode_layer(<folder> <libraries it stands on>...): every source under src/<folder>, as one
 # library named for the folder.
 function(radidode_layer folder)
