@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/atlas.h"
+#include "platform/common/image.h"
+
+namespace radidode {
+
+/// The folder of baked pictures, shaders and sound. Names of files are relative to it.
+struct Assets {
+  /// Throws PlatformError unless the atlas and all its pages are there.
+  static Assets load(const std::filesystem::path& folder);
+  /// Those that came with this executable, wherever it was started from. Loaded once.
+  static const Assets& installed();
+
+  std::optional<std::string> text(std::string_view file) const;
+  /// Throws PlatformError if it cannot be read.
+  Image image(std::string_view file) const;
+
+  std::filesystem::path folder;
+  Atlas atlas;
+};
+
+}  // namespace radidode

@@ -1,0 +1,109 @@
+#include "platform/gl/sprite_shader.h"
+
+#include <array>
+
+#include "platform/common/platform_error.h"
+
+namespace radidode::gl {
+namespace {
+
+constexpr const char* kVertexStage = R"(#version 300 es
+layout(location = 0) in vec4 a_clip;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_edge;
+layout(location = 4) in float a_ground_y;
+uniform float y_direction;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_edge;
+
+vec4 place(vec4 clip, float ground_y);
+
+void main() {
+  gl_Position = place(a_clip, a_ground_y);
+  gl_Position.y *= y_direction;
+  v_uv = a_uv;
+  v_color = a_color;
+  v_edge = a_edge;
+}
+)";
+
+constexpr const char* kFragmentStage = R"(#version 300 es
+precision highp float;
+uniform sampler2D source;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_edge;
+out vec4 pixel;
+
+vec4 shade(vec2 uv);
+
+void main() {
+  vec4 texel = shade(v_uv);
+  // A glyph's outline fades over one pixel of the screen, whatever its scale.
+  float slope = length(vec2(dFdx(texel.a), dFdy(texel.a)));
+  float ink = clamp((texel.a - v_edge) / max(slope, 0.001) + 0.5, 0.0, 1.0);
+  pixel = v_color * (v_edge > 0.0 ? vec4(ink) : texel);
+}
+)";
+
+constexpr const char* kPlainPlace = "vec4 place(vec4 clip, float ground_y) { return clip; }";
+// The bias prefers the larger mipmap, so that no picture is stretched from one too small.
+constexpr const char* kPlainShade = "vec4 shade(vec2 uv) { return texture(source, uv, -0.4); }";
+
+std::string log_of(GLuint object, void (*get_log)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+  std::array<char, 1024> log{};
+  get_log(object, log.size(), nullptr, log.data());
+  return log.data();
+}
+
+CompiledShader compile(GLenum kind, const char* stage, const std::string& hook) {
+  CompiledShader shader(glCreateShader(kind));
+  const std::array<const char*, 3> sources = {stage, "#line 1\n", hook.c_str()};
+  glShaderSource(shader.name(), sources.size(), sources.data(), nullptr);
+  glCompileShader(shader.name());
+  return shader;
+}
+
+}  // namespace
+
+SpriteShader::SpriteShader(const Assets& assets, const std::string& name)
+    : program_(glCreateProgram()) {
+  const auto hook = [&](const char* ending) {
+    return name.empty() ? std::nullopt : assets.text("shaders/" + name + ending);
+  };
+  const std::optional<std::string> place = hook(".vert");
+  const std::optional<std::string> shade = hook(".frag");
+  if (!name.empty() && !place && !shade) {
+    throw PlatformError("The game's shader " + name + " is missing.");
+  }
+
+  const CompiledShader vertex =
+      compile(GL_VERTEX_SHADER, kVertexStage, place.value_or(kPlainPlace));
+  const CompiledShader fragment =
+      compile(GL_FRAGMENT_SHADER, kFragmentStage, shade.value_or(kPlainShade));
+  glAttachShader(program_.name(), vertex.name());
+  glAttachShader(program_.name(), fragment.name());
+  glLinkProgram(program_.name());
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program_.name(), GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) {
+    throw PlatformError("The graphics driver refused the shader " + name + ": " +
+                        log_of(vertex.name(), glGetShaderInfoLog) +
+                        log_of(fragment.name(), glGetShaderInfoLog) +
+                        log_of(program_.name(), glGetProgramInfoLog));
+  }
+  y_direction_ = glGetUniformLocation(program_.name(), "y_direction");
+}
+
+void SpriteShader::use(const std::vector<Uniform>& uniforms, bool upside_down) const {
+  glUseProgram(program_.name());
+  glUniform1f(y_direction_, upside_down ? -1 : 1);
+  for (const Uniform& uniform : uniforms) {
+    glUniform1f(glGetUniformLocation(program_.name(), uniform.name.c_str()), uniform.value);
+  }
+}
+
+}  // namespace radidode::gl

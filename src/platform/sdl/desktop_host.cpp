@@ -1,0 +1,93 @@
+#include "platform/sdl/desktop_host.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "platform/common/folder_files.h"
+#include "platform/common/frame_pacer.h"
+#include "platform/common/memory_files.h"
+#include "platform/common/platform_error.h"
+
+namespace radidode::sdl {
+namespace {
+
+FramePacer::Time steady_time() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+std::unique_ptr<Files> open_player_folder(const std::string& name) {
+  const Owned<char, SDL_free> folder(SDL_GetPrefPath("", name.c_str()));
+  if (folder) return std::make_unique<FolderFiles>(folder.get());
+  // With nowhere to keep files the game can still be played, and each save says why it failed.
+  auto nowhere = std::make_unique<MemoryFiles>();
+  nowhere->write_failure = SDL_GetError();
+  return nowhere;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Assets& assets, const std::string& title, Pixels window_size)
+    : assets_(assets),
+      window_(assets, title, window_size),
+      renderer_(assets),
+      mixer_(assets.folder),
+      files_(open_player_folder(title)) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_StartTextInput();
+}
+
+void DesktopHost::run(Program& program) {
+  try {
+    loop(program);
+  } catch (const PlatformError&) {
+    if (!program.has_ended()) program.quit();
+    throw;
+  }
+}
+
+DateTime DesktopHost::now() const {
+  using Days = std::chrono::duration<double, std::chrono::days::period>;
+  return {Days(std::chrono::system_clock::now().time_since_epoch()).count()};
+}
+
+std::uint64_t DesktopHost::random_seed() {
+  std::random_device device;
+  return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+void DesktopHost::loop(Program& program) {
+  window_.show();
+  FramePacer pacer(steady_time());
+  while (!program.has_ended()) {
+    std::this_thread::sleep_for(pacer.next_frame() - steady_time());
+    poll_events(program);
+    for (int due = pacer.take_due_frames(steady_time()); due > 0 && !program.has_ended(); --due) {
+      run_frame(program, due == 1 && window_.is_visible());
+    }
+  }
+}
+
+void DesktopHost::poll_events(Program& program) {
+  SDL_Event event;
+  while (!program.has_ended() && SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      program.quit();
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+      program.suspend();
+    } else {
+      input_.add(event, window_.size());
+    }
+  }
+}
+
+void DesktopHost::run_frame(Program& program, bool shown) {
+  program.run_frame();
+  if (program.has_ended()) return;
+  if (shown) {
+    renderer_.draw(program.picture(), window_.drawable_size());
+    window_.present();
+  } else {
+    renderer_.paint_targets(program.picture());
+  }
+}
+
+}  // namespace radidode::sdl
