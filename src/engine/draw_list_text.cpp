@@ -1,0 +1,64 @@
+#include "engine/draw_list.h"
+#include "engine/utf8.h"
+
+namespace radidode {
+namespace {
+
+constexpr float kInkEdge = 0.5F;
+constexpr float kOutlineEdge = 0.2F;
+
+/// How much of a text lies left of its anchor, and how much above.
+Vec2 share_before_anchor(const TextStyle& style) {
+  return Vec2(static_cast<int>(style.halign), static_cast<int>(style.valign)) / 2.0;
+}
+
+}  // namespace
+
+void DrawList::text(std::string_view text, Vec2 at, const TextStyle& style) {
+  if (text.empty() || style.paint.alpha <= 0) return;
+  const TextLayout layout = lay_out(text, style, atlas_.typeface);
+  if (style.shadow) {
+    const Paint& shade = style.shadow->paint;
+    glyphs(layout, at + style.shadow->offset, style, {shade.color, shade.alpha * style.paint.alpha},
+           kInkEdge);
+  }
+  if (style.outline) glyphs(layout, at, style, {*style.outline, style.paint.alpha}, kOutlineEdge);
+  glyphs(layout, at, style, style.paint, kInkEdge);
+
+  const Vec2 centre = at + rotated((0.5 - share_before_anchor(style)) * layout.size, style.angle);
+  if (const auto shown_at = space_.projection.to_picture(on_plane(centre), window_size_)) {
+    picture_.texts.push_back({std::string(text), *shown_at});
+  }
+}
+
+Vec2 DrawList::measure(std::string_view text, const TextStyle& style) const {
+  return lay_out(text, style, atlas_.typeface).size;
+}
+
+void DrawList::glyphs(const TextLayout& layout, Vec2 at, const TextStyle& style, Paint paint,
+                      float edge) {
+  const Typeface& typeface = atlas_.typeface;
+  const Vec2 share = share_before_anchor(style);
+  Batch& batch = batch_for(typeface.page);
+
+  Vec2 pen{0, typeface.ascent * layout.em - share.y * layout.size.y};
+  const auto corner = [&](double x, double y) {
+    return on_plane(at + rotated(pen + Vec2(x - y * style.font.slant, y) * layout.em, style.angle));
+  };
+  for (const TextLayout::Line& line : layout.lines) {
+    pen.x = -share.x * line.width;
+    for (std::string_view rest = line.text; !rest.empty();) {
+      const Glyph& glyph = typeface.glyph(take_character(rest));
+      if (const Rect& box = glyph.box; box.width() > 0) {
+        add_quad(batch,
+                 {corner(box.left, box.top), corner(box.right, box.top),
+                  corner(box.right, box.bottom), corner(box.left, box.bottom)},
+                 glyph.uv, paint, paint, edge);
+      }
+      pen.x += glyph.advance * layout.em;
+    }
+    pen.y += layout.line_pitch;
+  }
+}
+
+}  // namespace radidode
