@@ -1,5 +1,6 @@
 #include "platform/common/image.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -12,6 +13,25 @@ namespace {
 constexpr int kChannels = sizeof(Image::Rgba);
 
 }  // namespace
+
+Image halved(const Image& image) {
+  Image half{.size = {std::max(image.size.x / 2, 1), std::max(image.size.y / 2, 1)}};
+  half.pixels.resize(static_cast<std::size_t>(half.size.x) * half.size.y);
+  const int right = image.size.x > 1 ? 1 : 0;
+  const int below = image.size.y > 1 ? image.size.x : 0;
+
+  Image::Rgba* mean = half.pixels.data();
+  for (int y = 0; y < half.size.y; ++y) {
+    const Image::Rgba* four = &image.pixels[2 * y * image.size.x];
+    for (int x = 0; x < half.size.x; ++x, ++mean, four += 1 + right) {
+      for (int c = 0; c < kChannels; ++c) {
+        const int sum = four[0][c] + four[right][c] + four[below][c] + four[below + right][c];
+        (*mean)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
 
 std::optional<Image> read_png(const std::filesystem::path& file) {
   Image image;

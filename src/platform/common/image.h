@@ -21,6 +21,9 @@ struct Image {
   bool operator==(const Image&) const = default;
 };
 
+/// Each pixel is the mean of four, which suits premultiplied colours.
+Image halved(const Image& image);
+
 std::optional<Image> read_png(const std::filesystem::path& file);
 [[nodiscard]] bool write_png(const Image& image, const std::filesystem::path& file);
 

@@ -32,6 +32,7 @@ void main() {
 constexpr const char* kFragmentStage = R"(#version 300 es
 precision highp float;
 uniform sampler2D source;
+uniform vec2 field_per_uv;
 in vec2 v_uv;
 in vec4 v_color;
 in float v_edge;
@@ -41,16 +42,25 @@ vec4 shade(vec2 uv);
 
 void main() {
   vec4 texel = shade(v_uv);
-  // A glyph's outline fades over one pixel of the screen, whatever its scale.
-  float slope = length(vec2(dFdx(texel.a), dFdy(texel.a)));
-  float ink = clamp((texel.a - v_edge) / max(slope, 0.001) + 0.5, 0.0, 1.0);
+  // A glyph's outline fades over one pixel of the screen, whatever its scale, but never
+  // further than its field reaches.
+  float slope = 0.7 * length(vec4(dFdx(v_uv) * field_per_uv, dFdy(v_uv) * field_per_uv));
+  float ink = clamp((texel.a - v_edge) / max(min(slope, 2.0 * v_edge), 0.001) + 0.5, 0.0, 1.0);
   pixel = v_color * (v_edge > 0.0 ? vec4(ink) : texel);
 }
 )";
 
 constexpr const char* kPlainPlace = "vec4 place(vec4 clip, float ground_y) { return clip; }";
-// The bias prefers the larger mipmap, so that no picture is stretched from one too small.
-constexpr const char* kPlainShade = "vec4 shade(vec2 uv) { return texture(source, uv, -0.4); }";
+// The bias prefers larger mipmaps: a small one blurs a picture and wears away a glyph's thin
+// strokes.
+constexpr const char* kPlainShade =
+    "vec4 shade(vec2 uv) { return texture(source, uv, v_edge > 0.0 ? -1.5 : -0.4); }";
+
+/// How steeply the glyphs' distance field falls along each texture coordinate.
+glm::vec2 field_per_uv(const Typeface& typeface) {
+  const Glyph& any = typeface.glyph('?');
+  return 0.5 / typeface.spread * any.box.size() / any.uv.size();
+}
 
 std::string log_of(GLuint object, void (*get_log)(GLuint, GLsizei, GLsizei*, GLchar*)) {
   std::array<char, 1024> log{};
@@ -96,6 +106,10 @@ SpriteShader::SpriteShader(const Assets& assets, const std::string& name)
                         log_of(program_.name(), glGetProgramInfoLog));
   }
   y_direction_ = glGetUniformLocation(program_.name(), "y_direction");
+
+  const glm::vec2 slope = field_per_uv(assets.atlas.typeface);
+  glUseProgram(program_.name());
+  glUniform2f(glGetUniformLocation(program_.name(), "field_per_uv"), slope.x, slope.y);
 }
 
 void SpriteShader::use(const std::vector<Uniform>& uniforms, bool upside_down) const {

@@ -5,10 +5,15 @@
 namespace radidode::gl {
 namespace {
 
+void upload(GLint level, Pixels size, const void* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
+}
+
 Texture make_texture(Pixels size, const void* pixels, GLint shrinking_filter) {
   Texture texture(generate(glGenTextures));
   glBindTexture(GL_TEXTURE_2D, texture.name());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  upload(0, size, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -24,7 +29,14 @@ Texture make_mipmapped_texture(const Image& image) {
   // Blending two levels would double the texel reads, which a software rasteriser feels.
   Texture texture = make_texture(image.size, image.pixels.data(), GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // By hand, because a software rasteriser's glGenerateMipmap takes longer than reading the file.
+  Image smaller;
+  for (GLint level = 1; level <= kSmallestLevel; ++level) {
+    const Image& larger = level == 1 ? image : smaller;
+    if (larger.pixels.size() == 1) break;
+    smaller = halved(larger);
+    upload(level, smaller.size, smaller.pixels.data());
+  }
   return texture;
 }
 

@@ -22,9 +22,12 @@ std::optional<MouseButton> button_of(Uint8 button) {
 
 /// SDL may repeat a click as a touch, and reports fingers on a trackpad besides the pointer.
 bool is_echo(const SDL_TouchFingerEvent& event) {
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-  return event.touchId == SDL_MOUSE_TOUCHID || device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-         device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+  if (event.touchId == SDL_MOUSE_TOUCHID) return true;
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDevice(i) != event.touchId) continue;
+    return SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+  }
+  return false;
 }
 
 }  // namespace
