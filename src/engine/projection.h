@@ -16,6 +16,8 @@ struct Camera {
   double aspect = 1;
   double near_clip = 1;
   double far_clip = 1000;
+
+  bool operator==(const Camera&) const = default;
 };
 
 /// A camera's axes. Looking along -y, `right` is +x.

@@ -1,0 +1,176 @@
+#include "core/camera/camera_rig.h"
+
+#include "core/game.h"
+#include "core/hand/hand.h"
+#include "core/hand/panning.h"
+#include "core/hand/pet.h"
+#include "core/stage.h"
+#include "core/ui/tutorial.h"
+
+namespace radidode {
+namespace {
+
+constexpr double kHighest = 400;
+constexpr double kFarthest = 600;
+constexpr double kNearest = 270;
+
+void ease(double& value, double goal, double stride) {
+  if (value > goal) value -= stride;
+  if (value < goal) value += stride;
+}
+
+void walk_toward(double& value, double goal) {
+  constexpr double kStride = 10;
+  constexpr double kSnap = 5;
+  value = std::abs(goal - value) < kSnap ? goal : value + std::copysign(kStride, goal - value);
+}
+
+Rect garden_area(const GameState& state) {
+  return {0, 0, state.garden_width, 2 * state.garden_height};
+}
+
+}  // namespace
+
+void Viewer::ease_toward(double height, double distance, double stride) {
+  ease(cz, height, stride);
+  ease(av, distance, stride);
+}
+
+void Viewer::create() {
+  if (game().scene() == Scene::MiniGame1 || game().scene() == Scene::RaceRoom) {
+    cz = kHighest;
+    av = kFarthest;
+  }
+  backdrop_ = game().stage.create_backdrop(game());
+}
+
+void Viewer::destroyed() {
+  if (backdrop_) backdrop_->destroy();
+}
+
+void Viewer::pointer_events() {
+  constexpr double kStride = 15;
+  constexpr double kLowest = 35;
+  if (game().camera_target()->is_following()) return;
+  if (input().wheel() > 0) zoom_in(kStride, kLowest);
+  if (input().wheel() < 0) zoom_out(kStride);
+}
+
+void Viewer::step() {
+  constexpr double kStride = 10;
+  constexpr double kLowest = 40;
+  constexpr double kLeastChange = 0.0001;
+  const std::optional<double> span = pinch_span(game());
+  if (!span || game().camera_target()->follow_id) return;
+  const double spread = *span - std::exchange(pinch_span_, *span);
+  if (spread > kLeastChange) zoom_in(kStride, kLowest);
+  if (spread < -kLeastChange) zoom_out(kStride);
+}
+
+void Viewer::draw(DrawList& /*out*/) {
+  const Vec2 pointer = game().view_pointer();
+  const Vec2 travel = pointer - std::exchange(last_pointer_, pointer);
+  const bool dragging =
+      input().middle().held || (state().control_touch_scheme == HandMode::normal &&
+                                input().left().held && !input().touch(1).finger().held);
+  v_m_time2 = dragging ? v_m_time2 + 1 : 0;
+  if (!may_pan()) return;
+
+  CameraTarget& target = *game().camera_target();
+  const auto pan = [&](double moved, double place, double limit, double& glide) {
+    if ((moved < -1 && place < limit) || (moved > 1 && place > 0 && length_of(travel) > 3)) {
+      glide = -moved;
+      hand().held_frames = 1;
+    }
+  };
+  const Rect area = garden_area(state());
+  pan(travel.x, target.x, area.right, target.xspeed);
+  pan(travel.y, target.y, area.bottom, target.yspeed);
+}
+
+void Viewer::zoom_in(double stride, double lowest) {
+  if (cz > lowest) cz -= stride;
+  if (av > kNearest) av -= stride;
+}
+
+void Viewer::zoom_out(double stride) {
+  if (cz < kHighest) cz += stride;
+  if (av < kFarthest) av += stride;
+}
+
+bool Viewer::may_pan() const {
+  constexpr int kDelay = 5;
+  constexpr double kPanelWidth = 150;
+  const bool over_panel = state().side_panel_out() && last_pointer_.x < kPanelWidth;
+  return v_m_time2 > kDelay && !over_panel && !hand().select &&
+         !game().camera_target()->is_following() &&
+         !game().is_open({Overlay::bulletin, Overlay::keyboard});
+}
+
+Camera CameraTarget::camera() const {
+  constexpr double kAside = 22;
+  return {.eye = {x + kAside, y - 5 + viewer_->av, viewer_->cz},
+          .look_at = {x + kAside, y, 1},
+          .field_of_view = 45,
+          .aspect = world().view.width() / world().view.height(),
+          .near_clip = 45,
+          .far_clip = 32000};
+}
+
+const Projection& CameraTarget::projection() const {
+  if (const Camera now = camera(); now != projected_camera_) {
+    projected_camera_ = now;
+    projection_ = Projection::perspective(now);
+  }
+  return projection_;
+}
+
+void CameraTarget::create() {
+  x -= 25;
+  if (game().scene() == Scene::MiniGame1) x += 160;
+  if (auto* racer = world().first<RaceSubject>()) {
+    follow_id = racer->followed_entity();
+    move_to(racer->followed_entity().position());
+  }
+}
+
+void CameraTarget::destroyed() { viewer_->destroy(); }
+
+void CameraTarget::step() {
+  if (game().traits().pans_by_keys) {
+    move_by(key_pan(input(), Rect::at(position(), {}), garden_area(state())));
+  }
+  if (!state().side_panel_out()) move_by({take_glide(xspeed), take_glide(yspeed)});
+}
+
+void CameraTarget::end_step() {
+  if (follow_id && !game().is_open({Overlay::main_menu, Overlay::tutorial})) {
+    show_stats_hint_once(game());
+  }
+  auto* racer = world().first<RaceSubject>();
+  if (racer != nullptr) follow_id = racer->followed_entity();
+  if (!is_following()) return;
+
+  follow(**follow_id);
+  if (racer == nullptr) {
+    viewer_->ease_toward(50, 300, 2);
+  } else if (racer->race_is_over()) {
+    viewer_->ease_toward(200, 400, 5);
+  }
+}
+
+void CameraTarget::follow(Entity& subject) {
+  select_only(world(), dynamic_cast<Pet*>(&subject));
+  walk_toward(x, subject.x);
+  walk_toward(y, subject.y);
+}
+
+void CameraTarget::Event_Draw() {
+  constexpr double kWaterShift = 32;  // The sea lies lower than the lawn.
+  Vec2 ground = Convert_2d(game().view_pointer(), camera(), world().view.size());
+  if (game().in_garden() && ground.y > state().garden_height) ground.y -= kWaterShift;
+  state().d3d_mouse_x_last = std::exchange(state().d3d_mouse_x, ground.x);
+  state().d3d_mouse_y = ground.y;
+}
+
+}  // namespace radidode

@@ -1,0 +1,89 @@
+#include "core/game.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/camera/camera_rig.h"
+#include "core/hand/hand.h"
+#include "core/save/save_game.h"
+#include "core/save/save_store.h"
+#include "core/stage.h"
+
+namespace radidode {
+
+Game::Game(Host& machine, Stage& scenes)
+    : host(machine),
+      stage(scenes),
+      random(machine.random_seed()),
+      world(*this, machine.atlas()),
+      saves_(std::make_unique<SaveStore>(machine)),
+      draw_list_(machine.atlas()) {
+  world.start(static_cast<int>(Scene::DezeGarden));
+}
+
+Game::~Game() = default;
+
+void Game::run_frame() {
+  if (has_ended()) return;
+  input.advance(host.take_input());
+  shield.next_frame();
+  draw_list_.begin_frame(host.window().size());
+  world.run_frame(draw_list_);
+}
+
+void Game::suspend() {
+  if (!has_ended()) save_game(*this);
+}
+
+void Game::quit() {
+  world.end_game();
+  world.settle();
+}
+
+bool Game::is_open(Overlays overlays) const {
+  return world.find<OverlayEntity>([overlays](const OverlayEntity& each) {
+    return overlays.has(each.overlay());
+  }) != nullptr;
+}
+
+void Game::close(Overlay overlay) const {
+  for (OverlayEntity& each : world.all<OverlayEntity>()) {
+    if (each.overlay() == overlay) each.destroy();
+  }
+}
+
+CameraTarget* Game::camera_target() const { return hand_->camera_target.get(); }
+
+Vec2 Game::to_view(const Vec3& point) const {
+  const CameraTarget* target = camera_target();
+  return target != nullptr ? Convert_3d(point, target->projection(), world.view.size())
+                           : Vec2(point);
+}
+
+Vec2 Game::window_to_view(Vec2 pixel) const {
+  return world.view.origin() + pixel * world.view.size() / state.gui_size();
+}
+
+std::chrono::minutes Game::time_away() const {
+  return std::max(minutes_between(state.lastLoginDate, host.now()), std::chrono::minutes{0});
+}
+
+void Game::play_sn(std::string_view name) {
+  std::string file(name);
+  std::replace(file.begin(), file.end(), ' ', '_');
+  if (!host.audio().is_playing(file)) host.audio().play_sound(file);
+}
+
+void Game::build_scene(int scene) {
+  scene_ = static_cast<Scene>(scene);
+  world.view = Rect::at({}, kDesignSize);
+  shield = {};
+  world.spawn<Hand>({});
+  stage.populate(*this);
+}
+
+void Game::setup_camera(DrawList& out) {
+  if (const CameraTarget* target = camera_target()) out.use_camera(target->camera());
+}
+
+}  // namespace radidode

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/game_entity.h"
+#include "core/hand/pointer_trail.h"
+#include "core/hand/view_control.h"
+#include "core/records.h"
+
+namespace radidode {
+
+class CameraTarget;
+
+enum class BackpackList { creatures, fruit, items };
+
+/// The player's hand, at the pointer's point on the ground. It is the first entity of every
+/// scene: its creation starts the scene and it keeps house there. Its sprite is its pose, never
+/// drawn.
+class Hand : public GameEntity {
+ public:
+  bool select = false;           ///< It holds something. Every release clears this.
+  bool petting_vazud_v = false;  ///< It is petting a creature. Likewise.
+  double distance = 0;           ///< The pointer's speed; negative when fast and to the right.
+  int held_frames = 0;           ///< Of the left button, over all presses.
+  bool v_switch = true;          ///< Apply the display choice at the next end-step.
+
+  PointerTrail trail;
+  Backpack backpack;  ///< In the garden only.
+  Handle<CameraTarget> camera_target;
+
+  /// Moves every marked `Storable` into the backpack, that many frames from now.
+  void fold_in_after(int frames) { set_timer(Timer::fold_in, frames); }
+  /// Puts a row, counted from 1, back into the garden in the next frame.
+  void take_out(BackpackList list, int row);
+  /// Switches between 2D and 3D in the next frame, as the player's choice.
+  void request_3d_switch() { set_timer(Timer::switch_3d, 1); }
+
+ private:
+  // clang-format off
+  enum class Timer {
+    autosave, item_out, away_credit, enter_3d, fold_in, creature_out, fruit_out, switch_3d,
+  };
+  // clang-format on
+
+  // hand.cpp: the scene's start and end, timers, keys, drawing.
+  void create() override;
+  void game_start() override;
+  void scene_end() override;
+  void timer_fired(TimerId timer) override;
+  void key_events() override;
+  void step() override;
+  void end_step() override;
+  void draw(DrawList& /*out*/) override {}
+  void draw_front(DrawList& out) override;
+  void draw_gui(DrawList& out) override;
+
+  void start_music();
+  void go_back();
+  void save_for_key();
+  void toggle_3d_choice();
+  void go_3D();
+  void leave_3d();
+  void pay_away_credit();
+
+  // hand_backpack.cpp
+  void fold_in();
+  void take_out_cued(BackpackList list);
+
+  // hand_pointer.cpp: taps, holds and drops.
+  void begin_step() override;
+  void pointer_events() override;
+  void animation_end() override;
+
+  void hold();
+  void charge_pick_up();
+  void release();
+  void close_menus_around();
+  void count_double_tap();
+  void place_by_arrow_keys();
+  void draw_hold_discs(DrawList& out) const;
+
+  ViewControl view_control_;
+  double vazud_hold_timer = 0;  ///< Progress toward picking a creature up.
+  int tap = 0;                  ///< Counts down from a release, for closing menus.
+  int tapped = 0;               ///< Counts down from all releases, for `doubletapped`.
+  int next_cue = 0;             ///< The backpack row to take out.
+  bool credit_pending_ = true;
+  double v_money = 0;  ///< The away credit that is still on show.
+  int frames_in_3d_ = 0;
+};
+
+}  // namespace radidode

@@ -1,0 +1,117 @@
+#include "art/common.h"
+#include "core/game.h"
+#include "core/hand/display.h"
+#include "core/hand/hand.h"
+#include "core/hand/pet.h"
+#include "core/ui/sign_menu.h"
+
+namespace radidode {
+namespace {
+
+/// A release adds this much to a countdown; more than one release's worth is a double tap.
+constexpr int kTapWeight = 20;
+constexpr int kDoubleTap = kTapWeight + 1;
+
+constexpr int kHoldDelay = 5;
+constexpr double kPickUpReach = 32;
+constexpr double kChargeRate = 7.5;
+constexpr double kChargeNeeded = 60;
+constexpr double kFullCharge = 225;
+
+}  // namespace
+
+void Hand::begin_step() {
+  follow_window(game());
+  GameState& now = state();
+  now.myhour = game().host.now().local().hour;
+  if (vazud_hold_timer > 0) --vazud_hold_timer;
+  if (!in_3d()) {
+    now.d3d_mouse_x = game().view_pointer().x;
+    now.d3d_mouse_y = game().view_pointer().y;
+  }
+  constexpr double kSlow = 5;
+  distance = shape().bounds().distance_to(now.ground_pointer());
+  if (distance > kSlow && now.d3d_mouse_x > x) distance = -distance;
+  move_to(now.ground_pointer());
+}
+
+void Hand::pointer_events() {
+  const Switch& left = input().left();
+  if (left.held && !game().is_open(kModalOverlays)) hold();
+  if (input().right().held && !left.held && game().in_garden()) sprite = spr_HandBoot;
+  if (left.pressed) sprite = spr_HandSelect;
+  if (left.released) release();
+}
+
+void Hand::animation_end() { sprite = spr_Hand; }
+
+void Hand::hold() {
+  if (sprite != spr_HandPet) sprite = spr_HandSelect;
+  if (++held_frames <= kHoldDelay) return;
+  if (check_for_hold(game(), HoldCategory::creature)) charge_pick_up();
+  if (select) ViewControl::carry_scroll(game());
+}
+
+void Hand::charge_pick_up() {
+  Pet* pet = world().nearest<Pet>(position());
+  if (pet == nullptr) return;
+  if (shape().bounds().distance_to(pet->entity().shape().bounds()) >= kPickUpReach) return;
+
+  const HandMode mode = state().control_touch_scheme;
+  if (vazud_hold_timer < kFullCharge && mode != HandMode::pet && mode != HandMode::kick) {
+    vazud_hold_timer += kChargeRate;
+  }
+  if (vazud_hold_timer <= kChargeNeeded || pet->is_being_petted()) return;
+
+  vazud_hold_timer = 0;
+  select = true;
+  select_only(world(), pet);
+  pet->select_hand = true;
+  pet->entity().move_to({x, y + 25});
+  pet->picked_up();
+}
+
+void Hand::release() {
+  if (!game().is_open(kModalOverlays) && (tap += kTapWeight) > kDoubleTap) {
+    tap = 0;
+    close_menus_around();
+  }
+  petting_vazud_v = false;
+  vazud_hold_timer = 0;
+  select = false;
+  for (Pet& pet : world().all<Pet>()) pet.select_hand = false;
+}
+
+void Hand::close_menus_around() {
+  const auto is_under = [this](const Pet& pet) {
+    return pet.entity().centred_box().surrounds(position());
+  };
+  if (world().find<Pet>(is_under) == nullptr) state().control_touch_scheme = HandMode::normal;
+  SignMenu::dismiss_around(world(), position());
+}
+
+void Hand::count_double_tap() {
+  tapped = std::max(tapped - 1, 0);
+  state().doubletapped = input().left().released && (tapped += kTapWeight) > kDoubleTap;
+}
+
+void Hand::place_by_arrow_keys() {
+  if (!in_3d()) return;
+  constexpr Vec2 kInset{127, 52};
+  const Rect& view = world().view;
+  if (input().held(Key::right)) move_to({view.right, view.top + kInset.y});
+  if (input().held(Key::left)) move_to({view.left, view.top + kInset.y});
+  if (input().held(Key::up)) move_to({view.left + kInset.x, view.top});
+  if (input().held(Key::down)) move_to({view.left + kInset.x, view.bottom});
+}
+
+void Hand::draw_hold_discs(DrawList& out) const {
+  constexpr double kLongestShown = 180;
+  constexpr double kRadius = 24;
+  if (vazud_hold_timer <= 5 || vazud_hold_timer >= kLongestShown) return;
+  const Vec2 centre = game().view_pointer();
+  out.disc({centre, vazud_hold_timer * kRadius / kLongestShown}, {kGrey, 0.75});
+  out.disc({centre, vazud_hold_timer * kRadius / 64}, {kWhite, 0.75});
+}
+
+}  // namespace radidode

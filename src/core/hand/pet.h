@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/hand/holding.h"
+#include "engine/world.h"
+
+namespace radidode {
+
+/// One of the player's creatures, as the hand and the camera know it.
+class Pet : public Holdable {
+ public:
+  bool sss = false;          ///< The selected one, which the stats panel shows.
+  bool select_hand = false;  ///< The hand carries it.
+
+  virtual bool is_being_petted() const = 0;
+  virtual void picked_up() = 0;
+  /// What its job earned while the game was closed; nothing the second time.
+  virtual double take_earnings() = 0;
+
+ protected:
+  explicit Pet(GameEntity& entity) : Holdable(entity, HoldCategory::creature) {}
+};
+
+/// Null leaves nobody selected.
+inline void select_only(const World& world, const Pet* chosen) {
+  for (Pet& pet : world.all<Pet>()) pet.sss = &pet == chosen;
+}
+
+}  // namespace radidode

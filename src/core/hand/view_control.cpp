@@ -1,0 +1,87 @@
+#include "core/hand/view_control.h"
+
+#include "core/camera/camera_rig.h"
+#include "core/game.h"
+#include "core/hand/hand.h"
+#include "core/hand/panning.h"
+
+namespace radidode {
+namespace {
+
+constexpr Vec2 kZoomStep{16, 9};
+
+void zoom_in(Rect& view) {
+  if (view.height() > kDesignSize.y / 2 + 1) view = Rect::around(view.centre(), view.size() - kZoomStep);
+}
+
+void zoom_out(Rect& view) {
+  if (view.height() < kDesignSize.y * 2 - 1) view = Rect::around(view.centre(), view.size() + kZoomStep);
+}
+
+}  // namespace
+
+void ViewControl::step(Game& game) {
+  const GameState& state = game.state;
+  if (state.D3D_Enable) {
+    mouse_xspeed = mouse_yspeed = 0;
+    return;
+  }
+  if (game.in_garden() && !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
+    zoom(game);
+    if (!state.side_panel_out() && !game.hand().select) drag(game);
+  }
+  drag_start_ = game.input.pointer();
+
+  Rect& view = game.world.view;
+  view = view.moved({take_glide(mouse_xspeed), take_glide(mouse_yspeed)});
+  if (game.traits().pans_by_keys) {
+    constexpr double kMargin = 250;
+    const Rect garden{0, 0, state.garden_width, 2 * state.garden_height};
+    view = view.moved(key_pan(game.input, view, garden.grown(kMargin)));
+  }
+}
+
+void ViewControl::carry_scroll(Game& game) {
+  constexpr double kPixelsPerUnit = 80;
+  const GameState& state = game.state;
+  if (state.side_panel_out() || game.is_open(Overlay::bulletin)) return;
+  const Vec2 drift = (state.gui_mouse() - state.gui_area().centre()) / kPixelsPerUnit;
+  if (CameraTarget* target = game.camera_target()) {
+    target->move_by(drift);
+  } else {
+    game.world.view = game.world.view.moved(drift);
+  }
+}
+
+void ViewControl::zoom(Game& game) {
+  constexpr double kLeastPinch = 6;
+  Rect& view = game.world.view;
+  if (game.input.wheel() > 0) zoom_in(view);
+  if (game.input.wheel() < 0) zoom_out(view);
+
+  const std::optional<double> span = pinch_span(game);
+  if (!span) return;
+  const double spread = std::floor(*span) - std::exchange(pinch_span_, std::floor(*span));
+  if (spread > kLeastPinch) zoom_in(view);
+  if (spread < -kLeastPinch) zoom_out(view);
+}
+
+void ViewControl::drag(const Game& game) {
+  constexpr double kLeastTravel = 4;
+  const auto is_dragging = [](const Switch& button) { return button.held && !button.pressed; };
+  const bool left_pans = game.state.control_touch_scheme == HandMode::normal;
+  if (!is_dragging(game.input.middle()) && !(left_pans && is_dragging(game.input.left()))) return;
+
+  const Vec2 pull = drag_start_ - game.input.pointer();
+  if (length_of(pull) < kLeastTravel) return;
+  const Rect limits{-500, -400, game.state.garden_width / 2 + 1500, 1200};
+  const Rect next = game.world.view.moved(pull);
+  if ((pull.x < 0 && next.left > limits.left) || (pull.x > 0 && next.right < limits.right)) {
+    mouse_xspeed = pull.x;
+  }
+  if ((pull.y < 0 && next.top > limits.top) || (pull.y > 0 && next.bottom < limits.bottom)) {
+    mouse_yspeed = pull.y;
+  }
+}
+
+}  // namespace radidode

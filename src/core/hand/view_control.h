@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+namespace radidode {
+
+class Game;
+
+/// Zooms and pans the 2D view.
+class ViewControl {
+ public:
+  void step(Game& game);
+  /// Drifts the view, or the 3D camera, toward the pointer while the hand carries something.
+  static void carry_scroll(Game& game);
+
+ private:
+  void zoom(Game& game);
+  void drag(const Game& game);
+
+  double mouse_xspeed = 0;  ///< The view's glide.
+  double mouse_yspeed = 0;
+  Vec2 drag_start_{};      ///< The pointer in the window, one frame ago.
+  double pinch_span_ = 0;  ///< Between the two fingers, when both were last down.
+};
+
+}  // namespace radidode

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "core/game_entity.h"
+
+namespace radidode {
+
+/// Several overlays: `game().is_open({Overlay::main_menu, Overlay::keyboard})`.
+class Overlays {
+ public:
+  constexpr Overlays() = default;
+  constexpr Overlays(Overlay overlay) : bits_(bit(overlay)) {}
+  constexpr Overlays(std::initializer_list<Overlay> overlays) {
+    for (const Overlay overlay : overlays) bits_ |= bit(overlay);
+  }
+
+  constexpr bool has(Overlay overlay) const { return (bits_ & bit(overlay)) != 0; }
+
+ private:
+  static constexpr unsigned bit(Overlay overlay) { return 1U << static_cast<int>(overlay); }
+
+  unsigned bits_ = 0;
+};
+
+/// While either is open, the garden takes no input.
+inline constexpr Overlays kModalOverlays{Overlay::main_menu, Overlay::keyboard};
+/// With the introduction, which also holds back the panels and the creatures' menus.
+inline constexpr Overlays kModalOrIntroduction{Overlay::main_menu, Overlay::keyboard,
+                                               Overlay::introduction};
+
+/// An overlay is open while an entity of its kind exists. It holds nothing back itself: whatever
+/// lies beneath asks.
+class OverlayEntity : public GameEntity {
+ public:
+  explicit OverlayEntity(Overlay kind) : kind_(kind) {
+    depth = kOverlayDepth - 10.0 * static_cast<int>(kind);
+  }
+
+  Overlay overlay() const final { return kind_; }
+
+ private:
+  static constexpr double kOverlayDepth = -2'000'000;
+
+  Overlay kind_;
+};
+
+}  // namespace radidode

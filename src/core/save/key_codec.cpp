@@ -1,0 +1,131 @@
+#include "core/save/key_codec.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+namespace radidode {
+namespace {
+
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::size_t kMostRowDigits = 9;
+
+/// Calls `found` with each number that a run of digits starts or ends with: "DojoData123" may be
+/// of row 3 or 23, or in the backpack of row 1 or 12.
+template <class Found>
+void numbers_in(std::string_view key, Found found) {
+  const auto report = [&found](std::string_view digits) {
+    int number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    found(number);
+  };
+  while (true) {
+    key.remove_prefix(std::min(key.find_first_of(kDigits), key.size()));
+    if (key.empty()) return;
+    const std::string_view run = key.substr(0, key.find_first_not_of(kDigits));
+    for (std::size_t length = 1; length <= std::min(run.size(), kMostRowDigits); ++length) {
+      report(run.substr(0, length));
+      report(run.substr(run.size() - length));
+    }
+    key.remove_prefix(run.size());
+  }
+}
+
+}  // namespace
+
+void KeyCursor::go_to_row(int number) {
+  row_ = number;
+  row_digits_ = std::to_string(number);
+}
+
+void KeyCursor::append_key(std::string& out, KeyName name) const {
+  for (const std::string_view piece : name) {
+    for (const char c : piece) {
+      if (c == '#') {
+        out += row_digits_;
+      } else {
+        out += c;
+      }
+    }
+  }
+}
+
+void KeyWriter::section(std::string_view name) { text.append("[").append(name).append("]\n"); }
+
+void KeyWriter::put(KeyName name, const std::string& value) {
+  append_key(text, name);
+  append_text(text += '=', value);
+  text += '\n';
+}
+
+void KeyWriter::put(KeyName name, double value) {
+  // Left out, it reads back as its default; written, it would mark the file as damaged.
+  if (!std::isfinite(value)) return;
+  append_key(text, name);
+  append_number(text += '=', value);
+  text += '\n';
+}
+
+IniDocument::Value* KeyReader::find(KeyName name) {
+  key_.clear();
+  append_key(key_, name);
+  const auto entry = section_->find(key_);
+  if (entry == section_->end()) return nullptr;
+  ++keys_found_;
+  return &entry->second;
+}
+
+std::vector<int> KeyReader::possible_rows() {
+  if (find({"Size"}) == nullptr) return {};
+  // A garbled size must not cost the rows that are there.
+  double size = 0;
+  key({"Size"}, size, std::numeric_limits<double>::max());
+
+  std::unordered_set<int> numbers;
+  for (const auto& [name, value] : *section_) {
+    numbers_in(name, [&](int number) {
+      if (number >= 1 && number <= size) numbers.insert(number);
+    });
+  }
+  std::vector<int> rising(numbers.begin(), numbers.end());
+  std::sort(rising.begin(), rising.end());
+  return rising;
+}
+
+bool KeyReader::get(std::string_view written, std::string& field) {
+  std::optional<std::string> text = parse_text(written);
+  if (text) field = std::move(*text);
+  return text.has_value();
+}
+
+bool KeyReader::get(std::string_view written, double& field) {
+  const std::optional<double> number = parse_number(written);
+  if (number) field = *number;
+  return number.has_value();
+}
+
+bool KeyReader::get(std::string_view written, int& field) {
+  const std::optional<double> number = parse_number(written);
+  if (!number || *number != std::floor(*number)) return false;
+  if (std::abs(*number) > std::numeric_limits<int>::max()) return false;
+  field = static_cast<int>(*number);
+  return true;
+}
+
+bool KeyReader::get(std::string_view written, bool& field) {
+  int number = 0;
+  if (!get(written, number) || number < 0 || number > 1) return false;
+  field = number == 1;
+  return true;
+}
+
+bool KeyReader::get(std::string_view written, Color& field) {
+  int packed = 0;
+  if (!get(written, packed) || packed < 0 || packed > kWhite.packed()) return false;
+  field = Color::unpack(packed);
+  return true;
+}
+
+}  // namespace radidode

@@ -1,0 +1,145 @@
+#pragma once
+
+// A file's layout is one function that names every section, key, field and default. Given a
+// `KeyReader` it reads the file, given a `KeyWriter` it writes it, so the two cannot disagree.
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/save/ini.h"
+#include "engine/color.h"
+#include "engine/date_time.h"
+
+namespace radidode {
+
+/// The pieces of a key, joined; "#" stands for the row's number.
+using KeyName = std::initializer_list<std::string_view>;
+
+enum class RowOrder {
+  rising,  ///< Then `Size`.
+  falling  ///< After `Size`; an empty list has no section.
+};
+
+class KeyCursor {
+ public:
+  int row() const { return row_; }
+
+ protected:
+  void go_to_row(int number);
+  void append_key(std::string& out, KeyName name) const;
+
+ private:
+  int row_ = 0;
+  std::string row_digits_;
+};
+
+class KeyWriter : public KeyCursor {
+ public:
+  std::string text;
+
+  void section(std::string_view name);
+
+  template <class Field, class Fallback>
+  void key(KeyName name, const Field& field, const Fallback& /*fallback*/) {
+    put(name, field);
+  }
+
+  template <class Record, class Layout>
+  void rows(std::string_view name, const std::vector<Record>& list, Layout layout,
+            RowOrder order = RowOrder::rising) {
+    const bool rising = order == RowOrder::rising;
+    const auto size = static_cast<int>(list.size());
+    if (!rising && size == 0) return;
+    section(name);
+    if (!rising) put({"Size"}, size);
+    for (int i = 1; i <= size; ++i) {
+      go_to_row(rising ? i : size + 1 - i);
+      layout(*this, list[row() - 1]);
+    }
+    if (rising) put({"Size"}, size);
+  }
+
+ private:
+  void put(KeyName name, const std::string& value);
+  void put(KeyName name, double value);
+  void put(KeyName name, Color value) { put(name, value.packed()); }
+  void put(KeyName name, DateTime value) { put(name, value.days); }
+
+  template <class Kind>
+  requires std::is_enum_v<Kind>
+  void put(KeyName name, Kind value) { put(name, static_cast<int>(value)); }
+
+  template <class Value>
+  void put(KeyName name, const std::optional<Value>& value) {
+    if (value) put(name, *value);
+  }
+};
+
+class KeyReader : public KeyCursor {
+ public:
+  explicit KeyReader(std::string_view text) : document_(text) {}
+
+  /// Once the layout has run.
+  bool found_damage() const { return document_.has_unused_content(); }
+
+  void section(std::string_view name) { section_ = &document_.section(name); }
+
+  template <class Field, class Fallback>
+  void key(KeyName name, Field& field, const Fallback& fallback) {
+    IniDocument::Value* value = find(name);
+    if (value != nullptr && get(value->written, field)) {
+      value->used = true;
+    } else {
+      field = fallback;
+    }
+  }
+
+  template <class Record, class Layout>
+  void rows(std::string_view name, std::vector<Record>& list, Layout layout,
+            RowOrder /*order*/ = RowOrder::rising) {
+    section(name);
+    for (const int number : possible_rows()) {
+      go_to_row(number);
+      const int found_before = keys_found_;
+      layout(*this, list.emplace_back());
+      if (keys_found_ == found_before) list.pop_back();
+    }
+  }
+
+ private:
+  IniDocument::Value* find(KeyName name);
+  /// The numbers up to `Size` that some key of the section could belong to, rising.
+  std::vector<int> possible_rows();
+
+  static bool get(std::string_view written, std::string& field);
+  static bool get(std::string_view written, double& field);
+  static bool get(std::string_view written, int& field);
+  static bool get(std::string_view written, bool& field);
+  static bool get(std::string_view written, Color& field);
+  static bool get(std::string_view written, DateTime& field) { return get(written, field.days); }
+
+  template <class Kind>
+  requires std::is_enum_v<Kind>
+  static bool get(std::string_view written, Kind& field) {
+    int number = 0;
+    if (!get(written, number)) return false;
+    field = static_cast<Kind>(number);
+    return true;
+  }
+
+  template <class Value>
+  static bool get(std::string_view written, std::optional<Value>& field) {
+    return get(written, field.emplace());
+  }
+
+  IniDocument document_;
+  IniDocument::Section* section_ = nullptr;
+  std::string key_;
+  int keys_found_ = 0;
+};
+
+}  // namespace radidode

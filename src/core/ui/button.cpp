@@ -1,0 +1,49 @@
+#include "core/ui/button.h"
+
+#include "core/game.h"
+#include "core/ui/style.h"
+
+namespace radidode {
+
+ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const Button& button) {
+  const Vec2 plate = out.atlas()[button.sprite].size * button.scale;
+  const Vec2 hit_size = button.hit_size ? *button.hit_size * button.scale : plate;
+  const bool over = pointer_on(caller, Rect::around(button.at, hit_size));
+  const bool clicked = over && caller.input().left().released;
+
+  out.sprite(button.sprite, button.at, {.scale = Vec2(button.scale), .paint = {kWhite, 0.9}});
+  Color accent = kWhite;
+  if (over) {
+    accent = clicked ? kBlack : kCyan;
+    out.sprite(button.sprite, button.at,
+               {.frame = clicked ? 2.0 : 1.0,
+                .scale = Vec2(button.scale * 1.1),
+                .paint = {accent, clicked ? 0.8 : 0.7}});
+  }
+  constexpr double kLabelShare = 0.82;
+  const TextStyle label{.font = font_stats,
+                        .scale = button.scale,
+                        .paint = accent,
+                        .max_width = plate.x * kLabelShare,
+                        .shadow = TextShadow{Vec2(0, 2) * button.scale, {kInk, 0.7}}};
+  out.text(button.text, button.at, label.centred());
+
+  if (!over) return ButtonState::idle;
+  return clicked ? ButtonState::clicked : ButtonState::hovered;
+}
+
+bool pointer_on(const GameEntity& caller, const Rect& area) {
+  ButtonShield& shield = caller.game().shield;
+  shield.add(caller.overlay(), area);
+  const Vec2 pointer = caller.state().gui_mouse();
+  return area.surrounds(pointer) && !shield.covers(pointer, caller.overlay());
+}
+
+Vec2 grid_place(const GameState& state, Column column, int row) {
+  const Vec2 cell = kButtonSize * state.gui_scale();
+  const double inset = cell.x / 1.5;
+  return {column == Column::left ? inset : state.gui_width - inset,
+          state.gui_height / 6 + row * cell.y};
+}
+
+}  // namespace radidode

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "art/common.h"
+#include "core/game_entity.h"
+
+namespace radidode {
+
+/// The common button at scale 1; the menus and the bulletin are laid out by it.
+inline constexpr Vec2 kButtonSize{224, 128};
+
+struct Button {
+  Vec2 at{};  ///< Its centre, in window pixels.
+  std::string_view text;
+  double scale = 1;
+  Sprite sprite = spr_button;    ///< Frames: plain, hovered, clicked.
+  std::optional<Vec2> hit_size;  ///< Before scaling; the sprite's when empty.
+};
+
+enum class ButtonState { idle, clicked, hovered };
+
+/// Draws a button and tests it; call it in every frame in which the button shows. A click is a
+/// release inside it, wherever the press began.
+ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const Button& button);
+
+inline bool button_clicked(const GameEntity& caller, DrawList& out, const Button& button) {
+  return check_for_button_gui(caller, out, button) == ButtonState::clicked;
+}
+
+/// The test alone, for keys, icons and other zones of the window: whether the pointer is in the
+/// area, with no button of a higher overlay over it. An overlay's area shields what is beneath.
+bool pointer_on(const GameEntity& caller, const Rect& area);
+
+enum class Column { left, right };
+
+/// The centre of a common button in the grid of the menus and overlays; rows count from 0.
+Vec2 grid_place(const GameState& state, Column column, int row);
+
+}  // namespace radidode

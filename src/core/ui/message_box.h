@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/draw_list.h"
+
+namespace radidode {
+
+class Game;
+
+// Both boxes are centred 64 of their own pixels below the point, in the caller's flat space.
+
+/// The small hint box.
+void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text);
+
+/// The large speech box.
+void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text);
+
+/// Darkens the whole window beneath an overlay.
+void dim_screen(const Game& game, DrawList& out);
+
+}  // namespace radidode

@@ -1,0 +1,157 @@
+#include "core/ui/sign_menu.h"
+
+#include "art/common.h"
+#include "core/game.h"
+#include "core/ui/style.h"
+
+namespace radidode {
+namespace {
+
+constexpr int kFullyOpen = 16;
+constexpr double kOpaqueFrom = 14;
+constexpr double kSignHeight = 97;
+constexpr double kWidestLabel = 96;
+constexpr double kPointerReach = 256;
+constexpr Color kLabelOutline = Color::hex(0x4a2a12);
+
+/// Relative to the owner's screen position, before the rise.
+struct SpotLayout {
+  Vec2 foot{};
+  double tilt = 0;
+  Vec2 label{};
+  double label_tilt = 0;
+  Rect hit_box;
+};
+
+SpotLayout layout_of(Spot spot, Vec2 owner_size) {
+  const double half_width = owner_size.x / 2;
+  const double top = -owner_size.y / 2;
+  if (spot == Spot::top) {
+    return {.foot = {0, top},
+            .label = {0, top - 64},
+            .hit_box = {-half_width, top - kSignHeight, half_width, top}};
+  }
+  if (spot == Spot::bottom) {
+    return {.foot = {0, -top - kSignHeight / 2},
+            .tilt = 180,
+            .label = {0, -top + 8.75},
+            .hit_box = {-half_width, owner_size.y - kSignHeight, half_width, owner_size.y}};
+  }
+  // However narrow the owner, the box reaches the label.
+  const double side = spot == Spot::left ? -1 : 1;
+  const Vec2 foot{90 * side, top + 50};
+  const double reach = std::max(half_width, 64.0);
+  return {.foot = foot,
+          .tilt = -45 * side,
+          .label = foot + Vec2(48 * side, -48),
+          .label_tilt = -45 * side,
+          .hit_box = {foot.x - reach, foot.y - kSignHeight, foot.x + reach, foot.y}};
+}
+
+}  // namespace
+
+void SignMenu::dismiss_around(const World& world, Vec2 point) {
+  const auto is_under = [point](const SignMenu& menu) {
+    return menu.owner_.centred_box().surrounds(point);
+  };
+  int rivals_under = 0;
+  for (const SignMenu& menu : world.all<SignMenu>()) {
+    if (menu.style_.dismissal == Dismissal::fade_unless_alone && is_under(menu)) ++rivals_under;
+  }
+  for (SignMenu& menu : world.all<SignMenu>()) {
+    const Dismissal dismissal = menu.style_.dismissal;
+    if (dismissal == Dismissal::none || dismissal == Dismissal::at_once) continue;
+    if (is_under(menu) && (dismissal != Dismissal::fade_unless_alone || rivals_under == 1)) continue;
+    menu.close_menu();
+    if (dismissal == Dismissal::fade_from_first_page) menu.vazud_menu = MenuPage::actions;
+  }
+}
+
+void SignMenu::menu_step() {
+  owner_.update_screen_position();
+  const Game& game = owner_.game();
+  if (!game.state.doubletapped && menu_open == 0) return;
+  if (game.is_open(style_.input_blockers)) return;
+  if (game.state.doubletapped) answer_double_tap();
+  if (menu_open == kFullyOpen && game.input.left().released) answer_release();
+}
+
+void SignMenu::draw_menu(DrawList& out) {
+  if (menu_open == 0 || owner_.game().is_open(style_.draw_blockers)) return;
+  owner_.update_screen_position();
+  advance_fade();
+  if (menu_open == 0) return;
+
+  const Paint paint{kWhite, std::min(menu_open / kOpaqueFrom, 1.0)};
+  const Vec2 base = owner_.screen_position() + Vec2(0, style_.rises ? 30 - menu_open : 0);
+  for (const Sign& sign : current_signs()) {
+    const SpotLayout layout = layout_of(sign.spot, owner_.size());
+    out.sprite(s_MenuSign, base + layout.foot, {.angle = layout.tilt, .paint = paint});
+    const TextStyle label{.font = font_timers,
+                          .paint = paint,
+                          .angle = layout.label_tilt,
+                          .line_spacing = font_timers.size,
+                          .max_width = kWidestLabel,
+                          .outline = kLabelOutline};
+    out.text(sign.label, base + layout.label, label.centred());
+  }
+  draw_notes(out);
+}
+
+void SignMenu::ask_to_confirm() {
+  vazud_menu = MenuPage::yes_no;
+  owner_.state().control_touch_scheme = HandMode::normal;
+}
+
+bool SignMenu::is_tapped() const {
+  return owner_.screen_box().surrounds(owner_.game().view_pointer());
+}
+
+std::vector<Sign> SignMenu::current_signs() const {
+  if (vazud_menu == MenuPage::actions) return signs();
+  return {{Spot::left, "Yes"}, {Spot::right, "No"}};
+}
+
+void SignMenu::answer_double_tap() {
+  if (!is_tapped()) {
+    if (style_.dismissal == Dismissal::at_once) shut();
+  } else if (menu_open == 0) {
+    menu_open = 1;
+  } else {
+    close_menu();
+  }
+}
+
+void SignMenu::answer_release() {
+  const Vec2 pointer = owner_.game().view_pointer() - owner_.screen_position();
+  const bool confirming = vazud_menu == MenuPage::yes_no;
+  for (const Sign& sign : current_signs()) {
+    if (!owner_.is_alive()) return;
+    if (!layout_of(sign.spot, owner_.size()).hit_box.surrounds(pointer)) continue;
+    if (!confirming) {
+      chosen(sign.spot);
+      continue;
+    }
+    close_menu();
+    if (sign.spot == Spot::left) {
+      vazud_menu = MenuPage::actions;
+      confirmed();
+    }
+    return;
+  }
+}
+
+void SignMenu::advance_fade() {
+  const Rect reach = Rect::around(owner_.screen_position(), Vec2(2 * kPointerReach));
+  if (!reach.surrounds(owner_.game().view_pointer())) close_menu();
+  menu_open = std::min(menu_open + 1, kFullyOpen);
+  if (menu_close && (menu_open -= 2) < 1) shut();
+}
+
+void SignMenu::shut() {
+  menu_open = 0;
+  menu_close = false;
+  vazud_menu = MenuPage::actions;
+}
+
+}  // namespace radidode

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/overlay.h"
+
+namespace radidode {
+
+enum class Spot { top, left, right, bottom };
+
+struct Sign {
+  Spot spot = Spot::top;
+  std::string_view label;
+};
+
+/// What a double tap elsewhere does to an open menu.
+enum class Dismissal {
+  none,
+  fade,
+  fade_from_first_page,
+  fade_unless_alone,  ///< Also when the tap is on this thing and on another of its kind.
+  at_once,
+};
+
+struct SignMenuStyle {
+  Dismissal dismissal = Dismissal::fade;
+  Overlays input_blockers = kModalOverlays;
+  Overlays draw_blockers = kModalOverlays;
+  bool rises = true;
+};
+
+enum class MenuPage { actions, yes_no };
+
+/// The signposts that a double tap raises over a thing. The thing derives from this, passing
+/// itself, and calls `menu_step` in its step and `draw_menu` in its `draw_front`.
+class SignMenu {
+ public:
+  int menu_open = 0;        ///< 0 is shut; the signs answer at 16.
+  bool menu_close = false;  ///< It is fading out.
+  MenuPage vazud_menu = MenuPage::actions;
+
+  void close_menu() { menu_close = menu_open > 0; }
+
+  /// The hand's answer to a double tap at that point of the ground.
+  static void dismiss_around(const World& world, Vec2 point);
+
+ protected:
+  explicit SignMenu(GameEntity& owner, const SignMenuStyle& style = {})
+      : owner_(owner), style_(style) {}
+  virtual ~SignMenu() = default;
+
+  /// Both bring the owner's screen position up to date first.
+  void menu_step();
+  void draw_menu(DrawList& out);
+
+  /// For `chosen`: turns to "Yes" and "No".
+  void ask_to_confirm();
+
+  /// The first page, in the order in which a release is tested.
+  virtual std::vector<Sign> signs() const = 0;
+  virtual void chosen(Spot spot) = 0;
+  /// "Yes" was chosen.
+  virtual void confirmed() {}
+  /// Whether a double tap is meant for the owner; by default, when it is in its screen box.
+  virtual bool is_tapped() const;
+  /// Drawn after the signs, while they show.
+  virtual void draw_notes(DrawList& /*out*/) {}
+
+ private:
+  std::vector<Sign> current_signs() const;
+  void answer_double_tap();
+  void answer_release();
+  void advance_fade();
+  void shut();
+
+  GameEntity& owner_;
+  SignMenuStyle style_;
+};
+
+}  // namespace radidode

@@ -1,0 +1,53 @@
+#include "core/ui/tutorial.h"
+
+#include "core/game.h"
+#include "core/ui/button.h"
+#include "core/ui/message_box.h"
+#include "core/ui/style.h"
+
+namespace radidode {
+
+void PagedOverlay::draw_gui(DrawList& out) {
+  constexpr double kSlideSpeed = 50;
+  slide_left_ = std::max(slide_left_ - kSlideSpeed, 0.0);
+  dim_screen(game(), out);
+
+  const Vec2 window = state().gui_size();
+  const Vec2 rest{window.x / 2, window.y / 4};
+  const std::string_view current = page(tutorial_currentmessage);
+  draw_tutorial(game(), out, rest - Vec2(slide_left_, 0), current);
+  if (slide_left_ > 0 && tutorial_currentmessage > 1) {
+    const double gone = kSlideLength - slide_left_ + 2 * out.measure(current, {.font = font6}).x;
+    draw_tutorial(game(), out, rest + Vec2(gone, 0), page(tutorial_currentmessage - 1));
+  }
+
+  const bool is_last = tutorial_currentmessage >= tutorial_totalmessages();
+  const Button button{.at = {window.x - kButtonSize.x / 1.5 * button_scale(), window.y * 5 / 6},
+                      .text = is_last ? "Close" : "Next",
+                      .scale = button_scale()};
+  if (!button_clicked(*this, out, button)) return;
+  if (is_last) return destroy();
+  ++tutorial_currentmessage;
+  slide_left_ = kSlideLength;
+}
+
+double ShowTutorial::button_scale() const {
+  return state().gui_scale() < 1 ? state().gui_scale() : kButtonScale;
+}
+
+void show_hint_once(Game& game, Hint hint, Pages pages) {
+  if (!std::exchange(game.state.shown(hint), true)) game.world.spawn<ShowTutorial>({}, pages);
+}
+
+void show_stats_hint_once(Game& game) {
+  static constexpr std::array<std::string_view, 5> kPages{
+      "Welcome to your Vazud's stats menu!",
+      "It knows all sorts of things about your Vazud,#some of which your Vazud does not.",
+      "Here are most of its stats and levels,#and how far it has come#toward the next level.",
+      "Not a fan of the name?#Tap it to choose another.",
+      "When you are done, tap the name again#or close the keyboard with its Enter key.",
+  };
+  show_hint_once(game, Hint::stats_panel, kPages);
+}
+
+}  // namespace radidode
