@@ -11,7 +11,16 @@ class Input;
 class Random;
 
 /// From the lowest to the topmost.
-enum class Overlay { none, bulletin, game_over, pause, introduction, keyboard, main_menu, tutorial };
+enum class Overlay {
+  none,
+  bulletin,
+  game_over,
+  pause,
+  introduction,
+  keyboard,
+  main_menu,
+  tutorial
+};
 
 /// An entity of this game: it knows the game, and where it shows in either view.
 class GameEntity : public Entity {

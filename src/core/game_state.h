@@ -28,9 +28,9 @@ struct SceneState {
   bool doubletapped = false;    ///< Every step sees a double tap exactly once.
   HandMode control_touch_scheme = HandMode::normal;
 
-  bool vout = false;          ///< The store panel is out.
-  bool backpack_out = false;  ///< The backpack panel is out.
-  bool vsout = false;         ///< The stats panel is out.
+  bool vout = false;               ///< The store panel is out.
+  bool backpack_out = false;       ///< The backpack panel is out.
+  bool vsout = false;              ///< The stats panel is out.
   bool calling_all_vazud = false;  ///< The whistle has been blown.
   bool playerNameChosen = false;
 

@@ -46,7 +46,9 @@ struct Progress {
   /// Null for a scene that is no arcade game.
   HighscoreTable* highscores_of(Scene scene);
   /// Course and level count from 1.
-  RaceTime& best_time(int course, int level) { return best_race_times.at(course - 1).at(level - 1); }
+  RaceTime& best_time(int course, int level) {
+    return best_race_times.at(course - 1).at(level - 1);
+  }
 };
 
 }  // namespace radidode

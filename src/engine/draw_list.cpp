@@ -7,7 +7,9 @@ namespace {
 
 std::array<std::uint8_t, 4> premultiplied(Paint paint) {
   const auto alpha = static_cast<int>(std::fmin(std::fmax(paint.alpha, 0), 1) * 256);
-  const auto faded = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha >> 8); };
+  const auto faded = [alpha](int channel) {
+    return static_cast<std::uint8_t>(channel * alpha >> 8);
+  };
   return {faded(paint.color.red), faded(paint.color.green), faded(paint.color.blue), faded(255)};
 }
 
@@ -72,7 +74,8 @@ DrawList::Scope DrawList::at_height(double z) {
 }
 
 DrawList::Scope DrawList::into(const RenderTarget& target) {
-  return {*this, {.projection = Projection::flat(Rect::at({}, target.size)), .destination = target}};
+  return {*this,
+          {.projection = Projection::flat(Rect::at({}, target.size)), .destination = target}};
 }
 
 void DrawList::set_destination(const std::optional<RenderTarget>& target) {

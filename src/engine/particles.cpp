@@ -32,9 +32,8 @@ void ParticleSystem::advance(Random& random) {
     particle.position += unit_vector(changed(particle.direction, kind_.direction)) * speed;
     particle.position.y += particle.fall;
   }
-  std::erase_if(particles_, [](const Particle& each) {
-    return each.age >= each.life || each.size <= 0;
-  });
+  std::erase_if(particles_,
+                [](const Particle& each) { return each.age >= each.life || each.size <= 0; });
 }
 
 void ParticleSystem::draw(DrawList& out) const {

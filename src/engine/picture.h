@@ -13,8 +13,8 @@ namespace radidode {
 
 /// Already projected, so a change of camera never ends a batch.
 struct Vertex {
-  std::array<float, 4> clip;  ///< y is up.
-  std::array<float, 2> uv;    ///< (0, 0) is the top left of a page or a render target.
+  std::array<float, 4> clip;          ///< y is up.
+  std::array<float, 2> uv;            ///< (0, 0) is the top left of a page or a render target.
   std::array<std::uint8_t, 4> color;  ///< Premultiplied RGBA.
   float edge;      ///< 0 for a picture; for a glyph, the level of the field at which ink starts.
   float ground_y;  ///< The y before projection, for shaders that bend the world.

@@ -55,8 +55,8 @@ bool Shape::touches(Vec2 point) const {
     case ShapeKind::exact:
       break;
   }
-  const auto index = static_cast<std::size_t>(
-      std::floor(pixel.y) * sprite_->size.x + std::min(std::floor(pixel.x), sprite_->size.x - 1));
+  const auto index = static_cast<std::size_t>(std::floor(pixel.y) * sprite_->size.x +
+                                              std::min(std::floor(pixel.x), sprite_->size.x - 1));
   return index < sprite_->mask.size() && sprite_->mask[index];
 }
 

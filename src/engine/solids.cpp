@@ -32,7 +32,9 @@ Vec2 on_rim(const Rect& box, double turns) {
 /// Level strips of the picture, each as wide as the ellipse is there.
 void draw_lid(DrawList& out, Texture texture, const Volume& volume, int segments) {
   const Rect& box = volume.footprint;
-  const auto mirrored = [&box](Vec2 point) { return Vec2(box.left + box.right - point.x, point.y); };
+  const auto mirrored = [&box](Vec2 point) {
+    return Vec2(box.left + box.right - point.x, point.y);
+  };
   for (int i = 0; i < segments / 2; ++i) {
     const Vec2 back = on_rim(box, 1.0 * i / segments);
     const Vec2 front = on_rim(box, (i + 1.0) / segments);

@@ -12,7 +12,8 @@ namespace radidode {
 class TimerId {
  public:
   template <class Timer>
-  requires std::is_enum_v<Timer> constexpr TimerId(Timer timer) : slot_(static_cast<int>(timer)) {}
+  requires std::is_enum_v<Timer>
+  constexpr TimerId(Timer timer) : slot_(static_cast<int>(timer)) {}
 
   template <class Timer>
   constexpr Timer as() const {

@@ -11,7 +11,8 @@ Vec2 Convert_2d(Vec2 point, const Camera& camera, Vec2 view_size) {
   const CameraBasis basis(camera);
   const Vec2 from_centre = 2.0 * point / view_size - 1.0;
   const Vec3 ray = basis.forward + from_centre.x * basis.right - from_centre.y * basis.up;
-  const double reach = ray.z < 0 ? std::min(-camera.eye.z / ray.z, camera.far_clip) : camera.far_clip;
+  const double reach =
+      ray.z < 0 ? std::min(-camera.eye.z / ray.z, camera.far_clip) : camera.far_clip;
   return camera.eye + ray * reach;
 }
 

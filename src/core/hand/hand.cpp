@@ -154,8 +154,9 @@ void Hand::draw_front(DrawList& out) {
 void Hand::draw_gui(DrawList& out) {
   trail.advance_and_draw(input(), out);
   if (v_money <= 0) return;
-  draw_tutorial(game(), out, {state().gui_width / 2, state().gui_height / 8},
-                fmt::format("Vazud earned..# +{:.0f} GP!#while you were away!", std::round(v_money)));
+  draw_tutorial(
+      game(), out, {state().gui_width / 2, state().gui_height / 8},
+      fmt::format("Vazud earned..# +{:.0f} GP!#while you were away!", std::round(v_money)));
   v_money -= 0.25;
 }
 

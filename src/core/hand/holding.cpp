@@ -7,6 +7,7 @@
 namespace radidode {
 
 bool Holdable::claims_hand() const {
+  if (category_ == HoldCategory::other) return false;
   const double share = category_ == HoldCategory::fruit ? 1 : 0.5;
   return select ||
          entity_.hand().shape().touches(Rect::around(entity_.position(), entity_.size() * share));

@@ -5,7 +5,8 @@
 
 namespace radidode {
 
-enum class HoldCategory { egg, fruit, seed, creature, item };
+/// Toys and tiles are `other`: they are never in the way.
+enum class HoldCategory { egg, fruit, seed, creature, item, other };
 
 /// A thing that competes for the hand. It passes itself: `Holdable(*this, HoldCategory::egg)`.
 class Holdable {

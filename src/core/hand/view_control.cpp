@@ -11,11 +11,13 @@ namespace {
 constexpr Vec2 kZoomStep{16, 9};
 
 void zoom_in(Rect& view) {
-  if (view.height() > kDesignSize.y / 2 + 1) view = Rect::around(view.centre(), view.size() - kZoomStep);
+  if (view.height() > kDesignSize.y / 2 + 1)
+    view = Rect::around(view.centre(), view.size() - kZoomStep);
 }
 
 void zoom_out(Rect& view) {
-  if (view.height() < kDesignSize.y * 2 - 1) view = Rect::around(view.centre(), view.size() + kZoomStep);
+  if (view.height() < kDesignSize.y * 2 - 1)
+    view = Rect::around(view.centre(), view.size() + kZoomStep);
 }
 
 }  // namespace
@@ -26,7 +28,8 @@ void ViewControl::step(Game& game) {
     mouse_xspeed = mouse_yspeed = 0;
     return;
   }
-  if (game.in_garden() && !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
+  if (game.in_garden() &&
+      !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
     zoom(game);
     if (!state.side_panel_out() && !game.hand().select) drag(game);
   }

@@ -38,7 +38,8 @@ void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view te
   TextStyle style = box_text(font6, scale);
   style.max_width = std::min(state.gui_width * 0.9, fixed_size ? fixed_text_size.x : HUGE_VAL);
   const Vec2 centre = at + Vec2(0, kDrop * scale);
-  const Rect box = box_around(centre, fixed_size ? fixed_text_size : out.measure(text, style), scale);
+  const Rect box =
+      box_around(centre, fixed_size ? fixed_text_size : out.measure(text, style), scale);
 
   const double radius = kCornerRadius * scale;
   out.rounded_rectangle(box, radius, kBoxPaint);

@@ -61,7 +61,8 @@ void SignMenu::dismiss_around(const World& world, Vec2 point) {
   for (SignMenu& menu : world.all<SignMenu>()) {
     const Dismissal dismissal = menu.style_.dismissal;
     if (dismissal == Dismissal::none || dismissal == Dismissal::at_once) continue;
-    if (is_under(menu) && (dismissal != Dismissal::fade_unless_alone || rivals_under == 1)) continue;
+    if (is_under(menu) && (dismissal != Dismissal::fade_unless_alone || rivals_under == 1))
+      continue;
     menu.close_menu();
     if (dismissal == Dismissal::fade_from_first_page) menu.vazud_menu = MenuPage::actions;
   }

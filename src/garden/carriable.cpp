@@ -1,0 +1,43 @@
+#include "garden/carriable.h"
+
+#include "core/game.h"
+#include "core/hand/hand.h"
+
+namespace radidode {
+
+void Carriable::take_hold() {
+  select = true;
+  hand().select = true;
+}
+
+void Carriable::take_hold_on_press(const Rect& box) {
+  if (input().left().pressed && !hand().select && box.surrounds(state().ground_pointer())) {
+    take_hold();
+  }
+}
+
+bool Carriable::follow_hand() {
+  constexpr Vec2 kBelowPointer{0, 15};
+  if (input().left().held) {
+    move_to(state().ground_pointer() + kBelowPointer);
+  } else {
+    select = false;
+    dropped = true;
+    hand().select = false;
+  }
+  return select;
+}
+
+void Carriable::throw_if_dropped() {
+  constexpr double kSlowestThrow = 2;
+  if (!dropped || hand().distance <= kSlowestThrow) return;
+  head_for(hand().position(), hand().distance / 2);
+  friction = 0.2;
+}
+
+bool Carriable::is_over_side_panel() const {
+  constexpr double kPanelWidth = 152;
+  return game().view_pointer().x < world().view.left + kPanelWidth;
+}
+
+}  // namespace radidode

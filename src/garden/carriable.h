@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/hand/holding.h"
+
+namespace radidode {
+
+/// What follows the pointer by itself while the hand holds it: goods, eggs, seeds, toys and tiles.
+class Carriable : public GameEntity, public Holdable {
+ public:
+  bool dropped = false;  ///< For one frame after the hand has let go.
+
+ protected:
+  explicit Carriable(HoldCategory kind) : Holdable(*this, kind) {}
+
+  /// A carried thing is drawn in front of nearly everything.
+  static constexpr double kCarriedDepth = -9996;
+
+  void take_hold();
+  /// Takes hold on a press with the ground pointer in the box, if the hand is empty.
+  void take_hold_on_press(const Rect& box);
+
+  /// For a held thing's end-step: hangs it below the pointer, or lets it go when the button is up.
+  /// Answers whether it is still held.
+  bool follow_hand();
+  bool is_over_store() const { return state().vout && is_over_side_panel(); }
+  bool is_over_backpack() const { return state().backpack_out && is_over_side_panel(); }
+
+  /// Sends what was just dropped on after a moving hand.
+  void throw_if_dropped();
+
+ private:
+  bool is_over_side_panel() const;
+};
+
+/// Counts toward a press-and-hold pick-up, which comes in the fifth frame.
+class HoldMeter {
+ public:
+  /// Once a frame. Answers whether the thing has been pressed on for long enough.
+  bool advance(bool pressed_on) {
+    constexpr int kGain = 3;
+    constexpr int kEnough = 9;
+    count_ = std::max(count_ - 1, 0) + (pressed_on ? kGain : 0);
+    return count_ > kEnough;
+  }
+
+  void reset() { count_ = 0; }
+
+ private:
+  int count_ = 0;
+};
+
+}  // namespace radidode
