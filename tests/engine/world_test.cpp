@@ -22,7 +22,8 @@ class Probe : public Entity {
  public:
   Probe(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
 
-  void watch(const std::string& event, std::function<void()> action = [] {}) {
+  void watch(
+      const std::string& event, std::function<void()> action = [] {}) {
     watched_[event] = std::move(action);
   }
 

@@ -1,0 +1,115 @@
+#include "core/bare_game.h"
+#include "core/save/save_game.h"
+#include "core/save/save_store.h"
+
+namespace radidode {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Saving : public BareGame {
+ protected:
+  std::string& savefile() { return files.contents["savefile.ini"]; }
+  const std::vector<std::string>& boxes() { return host->window().messages; }
+};
+
+TEST_F(Saving, AFailedSaveIsToldOnceAndPlayGoesOnFromTheNewerState) {
+  savefile() = "[Coins]\namount=100\n";
+  start();
+  files.write_failure = "No space left";
+  state().coins = 250;
+  enter(Scene::MiniGame3);
+  state().minigame1score = 7;
+  enter(Scene::DezeGarden);
+  EXPECT_EQ(state().coins, 257);
+  EXPECT_EQ(savefile(), "[Coins]\namount=100\n");
+  EXPECT_THAT(boxes(), ElementsAre(AllOf(HasSubstr("savefile.ini"), HasSubstr("No space left"))));
+
+  files.write_failure.reset();
+  game->quit();
+  EXPECT_THAT(savefile(), AllOf(HasSubstr("amount=257\n"), HasSubstr("MiniGame30=7\n")));
+}
+
+TEST_F(Saving, ADamagedFileIsKeptFirstAndNeverOverAnEarlierCopy) {
+  const std::string damaged = "[Coins]\namount=900\n%%%";
+  savefile() = damaged;
+  files.contents["savefile.ini.damaged"] = "earlier";
+  files.write_failure = "Read-only";
+  start();
+  EXPECT_EQ(state().coins, 900);
+
+  files.write_failure.reset();
+  game->quit();
+  EXPECT_EQ(files.contents["savefile.ini.damaged"], "earlier");
+  EXPECT_EQ(files.contents["savefile.ini.damaged2"], damaged);
+  EXPECT_NE(savefile(), damaged);
+}
+
+TEST_F(Saving, AFileThatWouldNotOpenIsNeverReplaced) {
+  savefile() = "[Coins]\namount=900\n";
+  files.unreadable = {"savefile.ini"};
+  start();
+  EXPECT_THAT(boxes(), ElementsAre(HasSubstr("savefile.ini")));
+
+  files.unreadable.clear();
+  enter(Scene::DezeGarden);
+  game->quit();
+  EXPECT_EQ(savefile(), "[Coins]\namount=900\n");
+  EXPECT_EQ(boxes().size(), 1U);
+}
+
+TEST_F(Saving, AScoreIsBankedOnlyWhenItsSceneEndsAndTheLoginDateWaitsForTheGarden) {
+  start();
+  enter(Scene::MiniGame4);
+  const DateTime left_garden = state().lastLoginDate;
+  state().minigame1score = 40;
+  key(Key::escape);
+  game->suspend();
+  EXPECT_THAT(savefile(), HasSubstr("amount=500\n"));
+
+  wait(600);
+  key(Key::escape);
+  EXPECT_EQ(game->scene(), Scene::DezeGarden);
+  EXPECT_EQ(state().coins, 540);
+  EXPECT_EQ(state().minigamescore_4, HighscoreTable{40});
+  EXPECT_EQ(state().lastLoginDate, left_garden);
+}
+
+TEST_F(Saving, TheAutosaveComesAfterFiveMinutesAndLeavesTheZoomAndTheIntroductionAlone) {
+  start();
+  host->send(WheelTurned{1});
+  wait(17990);
+  EXPECT_FALSE(files.contents.contains("savefile.ini"));
+  wait(10);
+  EXPECT_THAT(savefile(), HasSubstr("[Coins]"));
+  EXPECT_THAT(files.contents["options.ini"], HasSubstr("intro=0"));
+  EXPECT_EQ(game->world.view.width(), 944);
+
+  state().coins = 1;
+  wait(3600);
+  EXPECT_THAT(savefile(), HasSubstr("amount=1\n"));
+}
+
+TEST_F(Saving, TheMinigamesFindTheirCreatureInTheSavedGarden) {
+  start();
+  enter(Scene::rm_Dojo);
+  savefile() =
+      "[VazudData]\nSize=3\nSelected3=0\nDezeNumber3=0.1\nSelected2=1\nDezeNumber2=7.5\n"
+      "Selected1=0\nDezeNumber1=3";
+  load_game(*game);
+  EXPECT_EQ(read_selected_vazud(*game).value().vnumber, 7.5);
+  EXPECT_EQ(read_vazud_by_number(*game, 0.1).value().name, "Slimey");
+  EXPECT_FALSE(read_vazud_by_number(*game, 8));
+
+  state().dojoWith = 0.1;
+  state().dojoChallenge = DojoChallenge::quick_shots;
+  state().dojoLevel = 3;
+  state().dojoWon = true;
+  game->quit();
+  EXPECT_THAT(savefile(), AllOf(HasSubstr("DojoData83=1"), HasSubstr("DojoData82=0")));
+}
+
+}  // namespace
+}  // namespace radidode

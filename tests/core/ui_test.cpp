@@ -1,0 +1,103 @@
+#include "core/bare_game.h"
+#include "core/ui/button.h"
+#include "core/ui/sign_menu.h"
+#include "core/ui/tutorial.h"
+
+namespace radidode {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kSpot{480, 300};
+
+/// Narrower than its signs.
+struct Shrub : GameEntity, SignMenu {
+  Shrub() : SignMenu(static_cast<GameEntity&>(*this)) { sprite = spr_Fruit_Basic; }
+
+  void step() override { menu_step(); }
+  void draw_front(DrawList& out) override { draw_menu(out); }
+  std::vector<Sign> signs() const override { return {{Spot::top, "Chop"}}; }
+  void chosen(Spot /*spot*/) override { ask_to_confirm(); }
+  void confirmed() override { destroy(); }
+};
+
+/// A button as large as the window.
+struct Underlay : GameEntity {
+  void draw_gui(DrawList& out) override {
+    if (button_clicked(*this, out, {.at = kSpot, .scale = 10})) ++clicks;
+  }
+
+  int clicks = 0;
+};
+
+class Ui : public BareGame {
+ protected:
+  Ui() { start(); }
+
+  void double_tap_on(const GameEntity& thing) {
+    wait(60);
+    tap(thing.screen_position());
+    tap(thing.screen_position());
+  }
+};
+
+TEST_F(Ui, ASignMenuAnswersOnceOpenAndAsksBeforeItActsInEitherView) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const Handle<Shrub> shrub = game->world.spawn<Shrub>(kSpot);
+    double_tap_on(*shrub);
+    click("Chop");
+    EXPECT_EQ(shrub->vazud_menu, MenuPage::actions) << "it is still fading in";
+
+    for (const char* answer : {"No", "Yes"}) {
+      wait(20);
+      if (shrub->menu_open == 0) double_tap_on(*shrub);
+      wait(60);
+      click("Chop");
+      EXPECT_THAT(texts(), ElementsAre("Yes", "No"));
+      wait(60);
+      click(answer);
+    }
+    EXPECT_FALSE(shrub);
+    key(Key::m);
+  }
+}
+
+TEST_F(Ui, ASignMenuClosesWhenThePointerLeavesOrDoubleTapsElsewhere) {
+  const auto& shrub = game->world.spawn<Shrub>(kSpot);
+  double_tap_on(shrub);
+  move(kSpot + Vec2(255, 0));
+  wait(60);
+  EXPECT_THAT(texts(), ElementsAre("Chop"));
+  move(kSpot + Vec2(256, 0));
+  wait(15);
+  EXPECT_THAT(texts(), IsEmpty());
+
+  double_tap_on(shrub);
+  wait(60);
+  tap(kSpot + Vec2(0, 100));
+  tap(kSpot + Vec2(0, 100));
+  wait(15);
+  EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Ui, AHintIsPagedOnceAndItsButtonShieldsWhatLiesBeneath) {
+  static constexpr std::array<std::string_view, 2> kPages{"First", "Second"};
+  const auto& underlay = game->world.spawn<Underlay>({});
+  show_hint_once(*game, Hint::store, kPages);
+  show_hint_once(*game, Hint::store, kPages);
+  wait(12);
+  EXPECT_THAT(texts(), ElementsAre("First", "Next"));
+  click("Next");
+  wait(12);
+  EXPECT_THAT(texts(), ElementsAre("Second", "Close"));
+  click("Close");
+  EXPECT_FALSE(game->is_open(Overlay::tutorial));
+  EXPECT_EQ(underlay.clicks, 0);
+
+  tap(game->input.pointer());
+  EXPECT_EQ(underlay.clicks, 1);
+}
+
+}  // namespace
+}  // namespace radidode

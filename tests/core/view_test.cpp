@@ -1,0 +1,113 @@
+#include "core/bare_game.h"
+#include "core/camera/camera_rig.h"
+
+namespace radidode {
+namespace {
+
+class View : public BareGame {
+ protected:
+  View() { start(); }
+
+  const Rect& view() { return game->world.view; }
+
+  void spin_wheel(int notches) {
+    for (int i = 0; i < 100; ++i) {
+      host->send(WheelTurned{notches});
+      wait(1);
+    }
+  }
+
+  void drag(Vec2 stride, int frames) {
+    const Vec2 from{480, 300};
+    move(from);
+    button(true);
+    for (int i = 1; i <= frames; ++i) {
+      wait(1);
+      move(from + stride * (1.0 * i));
+    }
+    wait(1);
+    button(false);
+    wait(120);
+  }
+};
+
+TEST_F(View, TheWheelAndAPinchZoomAboutTheCentreWithinLimits) {
+  spin_wheel(1);
+  EXPECT_EQ(view(), Rect::around({480, 270}, {480, 270}));
+  spin_wheel(-1);
+  EXPECT_EQ(view(), Rect::around({480, 270}, {1920, 1080}));
+
+  button(true);
+  host->send(ButtonChanged{.point = 1, .down = true});
+  for (int i = 1; i <= 5; ++i) {
+    wait(1);
+    host->send(PointerMoved{1, {50 * i, 0}});
+  }
+  wait(1);
+  EXPECT_EQ(view().width(), 1920 - 5 * 16);
+}
+
+TEST_F(View, TheGroundFollowsAFastDragAndGlidesOn) {
+  drag({3, 0}, 10);
+  EXPECT_EQ(view().left, 0);
+  drag({10, 0}, 10);
+  EXPECT_NEAR(view().left, -200, 0.1);
+}
+
+TEST_F(View, In3dTheWheelTheKeysAndADragMoveTheCamera) {
+  key(Key::m);
+  const Viewer& viewer = *game->world.first<Viewer>();
+  spin_wheel(1);
+  EXPECT_EQ(Vec2(viewer.cz, viewer.av), Vec2(30, 265));
+  spin_wheel(-1);
+  EXPECT_EQ(Vec2(viewer.cz, viewer.av), Vec2(405, 610));
+
+  const CameraTarget& target = *game->camera_target();
+  key(Key::a);
+  EXPECT_EQ(target.position(), Vec2(445, 270));
+  drag({0, -10}, 10);
+  EXPECT_GT(target.y, 400);
+  EXPECT_EQ(view(), Rect::at({}, {960, 540}));
+}
+
+TEST_F(View, ThePointerFindsTheGroundUnderItAtAnyWindowSizeInEitherView) {
+  constexpr Vec2 kWindow{1000, 800};
+  constexpr Vec2 kGround{300, 200};
+  host->window().resize_by_player(kWindow);
+  for (int pass = 0; pass < 2; ++pass) {
+    wait(1);
+    move((game->to_view({kGround, 0}) - view().origin()) * kWindow / view().size());
+    wait(2);
+    EXPECT_NEAR(distance_between(game->hand().position(), kGround), 0, 1e-6) << pass;
+    key(Key::m);
+  }
+}
+
+TEST_F(View, APointerAboveTheHorizonIsFarAheadAndNotBehind) {
+  key(Key::m);
+  move({480, 1});
+  wait(2);
+  EXPECT_LT(game->hand().y, -10'000);
+}
+
+TEST_F(View, ANewResolutionResizesTheWindowIn3dAndFullScreenFitsTheScreen) {
+  start({.display = {2560, 1440}});
+  key(Key::m);
+  state().force_resolution = 2;
+  key(Key::escape);
+  EXPECT_EQ(host->window().size(), Pixels(960, 640));
+  EXPECT_EQ(view(), Rect::at({}, {960, 640}));
+
+  host->send(KeyChanged{Key::alt, true});
+  key(Key::enter);
+  EXPECT_EQ(state().gui_size(), Vec2(2560, 1440));
+  EXPECT_EQ(state().force_resolution, Options::kFitScreen);
+}
+
+TEST_F(View, WhatIsJustAboveTheViewIsStillDrawn) {
+  EXPECT_TRUE(game->world.spawn<GameEntity>({0, -16}).inCameraView());
+  EXPECT_FALSE(game->world.spawn<GameEntity>({1920, 100}).inCameraView());
+}
+
+}  // namespace
+}  // namespace radidode
