@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "core/game.h"
+#include "scenes/shader_test_scene.h"
 
 namespace radidode {
 
@@ -35,7 +36,7 @@ void Scenes::populate(Game& game) {
       return;
 
     case Scene::ShaderTest:
-      return;
+      return populate_shader_test(game.world);
 
     default:
       return game.go_to(Scene::DezeGarden);
