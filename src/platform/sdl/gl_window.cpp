@@ -16,10 +16,8 @@ bool fell_back_to_off_screen() {
          SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
-}  // namespace
-
-GlWindow::Video::Video(Where where) {
-  if (where == Where::off_screen) {
+void start_video(GlWindow::Where where) {
+  if (where == GlWindow::Where::off_screen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
@@ -29,12 +27,15 @@ GlWindow::Video::Video(Where where) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw PlatformError(std::string("The game cannot open a window: ") + SDL_GetError());
   }
-}
-
-GlWindow::GlWindow(Where where, const char* title, Pixels size) : video_(where) {
   if (fell_back_to_off_screen()) {
     throw PlatformError("The game cannot open a window: there is no desktop to show it on.");
   }
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Where where, const char* title, Pixels size) {
+  start_video(where);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -43,6 +44,8 @@ GlWindow::GlWindow(Where where, const char* title, Pixels size) : video_(where) 
     SDL_GL_SetAttribute(channel, 8);
   }
 
+  // The driver stays until the process ends: unloading it strands memory that leak checks report.
+  SDL_GL_LoadLibrary(nullptr);
   window_.reset(SDL_CreateWindow(
       title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -19,15 +19,6 @@ class GlWindow {
   void make_current() const { SDL_GL_MakeCurrent(window_.get(), context_.get()); }
 
  private:
-  class Video {
-   public:
-    explicit Video(Where where);
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-  };
-
-  Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;
 };
