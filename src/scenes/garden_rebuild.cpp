@@ -1,12 +1,20 @@
 #include "core/game.h"
 #include "core/save/save_data.h"
+#include "creatures/deze.h"
+#include "scenes/creature_rebuild.h"
 #include "scenes/scenes.h"
 
 namespace radidode {
 
-void Scenes::rebuild_garden(Game& /*game*/, const GardenData& /*garden*/) {}
+void Scenes::rebuild_garden(Game& game, const GardenData& garden) {
+  rebuild_creatures(game, garden);
+}
 
-void Scenes::take_out(Game& /*game*/, const VazudRecord& /*creature*/) {}
+void Scenes::take_out(Game& game, const VazudRecord& creature) {
+  Deze& returned = game.world.spawn<Deze>(game.random_lawn_point());
+  returned.record() = creature;
+  returned.become_selected();
+}
 
 void Scenes::take_out(Game& /*game*/, const Packed<FruitRecord>& /*fruit*/) {}
 

@@ -1,0 +1,44 @@
+#include "scenes/creature_rebuild.h"
+
+#include "core/game.h"
+#include "core/hand/hand.h"
+#include "creatures/deze.h"
+#include "creatures/egg.h"
+
+namespace radidode {
+namespace {
+
+void rebuild_creature(Game& game, const Row<VazudRecord>& row) {
+  const bool is_the_first = !game.world.exists<Deze>();
+  Deze& creature = game.world.spawn<Deze>(game.random_lawn_point());
+  creature.record() = row;
+  creature.in_inventory = row.in_inventory;
+  creature.sss = is_the_first;
+  row.apply_to(creature);
+}
+
+void rebuild_egg(Game& game, const Row<EggRecord>& row) {
+  Egg& egg = game.world.spawn<Egg>(game.random_lawn_point());
+  EggRecord record = row;
+  // The file holds no points for an egg, so it keeps those it has just drawn.
+  for (const Ability& ability : kAbilities) record.*ability.points = egg.*ability.points;
+  record.vtire = 0;
+  egg.record() = record;
+  row.apply_to(egg);
+}
+
+}  // namespace
+
+void rebuild_creatures(Game& game, const GardenData& garden) {
+  const auto& creatures = garden.creatures;
+  const auto& eggs = garden.eggs;
+  for (auto row = creatures.rbegin(); row != creatures.rend(); ++row) rebuild_creature(game, *row);
+  for (auto row = eggs.rbegin(); row != eggs.rend(); ++row) rebuild_egg(game, *row);
+
+  constexpr int kStartingEggs = 2;
+  if (creatures.empty() && eggs.empty() && game.hand().backpack.vazud_inventory.empty()) {
+    for (int i = 0; i < kStartingEggs; ++i) game.world.spawn<Egg>(game.random_lawn_point());
+  }
+}
+
+}  // namespace radidode
