@@ -1,0 +1,83 @@
+#include "minigames/race/player_racer.h"
+
+#include <fmt/core.h>
+
+#include "art/race.h"
+#include "core/game.h"
+#include "core/save/save_game.h"
+#include "core/save/save_store.h"
+#include "core/ui/button.h"
+#include "core/ui/style.h"
+#include "engine/bar.h"
+#include "minigames/race/race_controller.h"
+
+namespace radidode {
+
+std::string_view race_place_text(int place) {
+  constexpr std::array<std::string_view, 7> kPlaces{"1st", "2nd", "3rd", "4th",
+                                                    "5th", "6th", "7th"};
+  return look_up(kPlaces, place - 1, {});
+}
+
+void MiniGame3_P_Deze::race_win(const RaceFlag& flag) const {
+  VazudRecord* saved = saved_vazud(game(), vnumber);
+  if (saved == nullptr) return;
+  saved->*flag.won = true;
+  save_game(game());
+}
+
+bool MiniGame3_P_Deze::race_is_over() const { return race().race_over; }
+
+void MiniGame3_P_Deze::create() {
+  constexpr double kStandInPoints = 55;
+  Racer::create();
+  if (!game().saves().has_savefile()) {
+    for (const Ability& ability : kAbilities) this->*ability.points = kStandInPoints;
+    vcolor = kGreen;
+  } else if (const auto saved = read_vazud_by_number(game(), state().raceWith)) {
+    record() = *saved;
+  }
+  staminalevelmax = vstaminastat;
+}
+
+void MiniGame3_P_Deze::draw_gui(DrawList& out) {
+  offer_boost(out);
+  draw_rank(out);
+  draw_stamina(out);
+}
+
+void MiniGame3_P_Deze::offer_boost(DrawList& out) {
+  constexpr double kBoostCost = 350;
+  const double button_scale = 0.75 * state().gui_scale();
+  const Vec2 at{state().gui_width - size().x * button_scale * 2 / 3, state().gui_height * 5 / 6};
+  if (button_clicked(*this, out, {.at = at, .scale = button_scale, .sprite = spr_race_boost})) {
+    exert(kBoostCost, boosted_race_speed);
+  }
+}
+
+void MiniGame3_P_Deze::draw_rank(DrawList& out) const {
+  int rank = 1;
+  for (const Racer& other : world().all<Racer>()) {
+    if (other.path_progress > path_progress) ++rank;
+  }
+  // Those who run on after the line must not seem to change the result.
+  if (place > 0) rank = place;
+
+  const double s = state().gui_scale();
+  const TextStyle style{.font = font_stats,
+                        .scale = 1.25 * s,
+                        .shadow = TextShadow{Vec2(2, 3) * s},
+                        .outline = kInk};
+  out.text(fmt::format("{} place", race_place_text(rank)), {state().gui_width / 2, 32 * s},
+           style.centred());
+}
+
+void MiniGame3_P_Deze::draw_stamina(DrawList& out) const {
+  const Vec2 window = state().gui_size();
+  const double s = state().gui_scale();
+  draw_bar(out, {window.x / 4, window.y - 32 * s, window.x * 3 / 4, window.y - 16 * s},
+           std::max(vstaminastat, 0.0) / (staminalevelmax + 0.1),
+           {.empty = kYellow, .full = kOrange, .background = kBlack, .border = true});
+}
+
+}  // namespace radidode
