@@ -17,7 +17,7 @@ constexpr std::array<SceneTraits, kSceneCount> kScenes{{
     {.name = "MiniGame3", .kind = SceneKind::arcade, .pans_by_keys = false, .music = "arcade_dash"},
     {.name = "MiniGame4", .kind = SceneKind::arcade, .music = "arcade_bounce"},
     {.name = "RaceRoom", .kind = SceneKind::contest, .size = {6840, 4104}, .has_3d = true,
-     .music = "contest"},
+     .pans_by_keys = false, .music = "contest"},
     {.name = "rm_Dojo", .kind = SceneKind::contest, .has_3d = true, .music = "contest"},
     {"MainMenu"}, {"RaceMenu"}, {"GameMenu"},
     {.name = "ShaderTest", .has_3d = true},

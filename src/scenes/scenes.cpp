@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "core/game.h"
+#include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
 
 namespace radidode {
@@ -23,7 +24,7 @@ void Scenes::populate(Game& game) {
       return;
 
     case Scene::RaceRoom:
-      return;
+      return populate_race(game);
 
     case Scene::rm_Dojo:
       return;

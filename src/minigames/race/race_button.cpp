@@ -11,7 +11,7 @@ void MiniGame3_Select::create() { sprite = spr_race_select; }
 void MiniGame3_Select::pointer_events() {
   if (!input().left().pressed || !shape().touches(game().view_pointer())) return;
   if (world().exists<Pet>()) return game().go_to(Scene::RaceRoom);
-  game().host.show_message("You need at least one Deze to do this,");
+  game().host.window().show_message("You need at least one Deze to do this,");
 }
 
 void MiniGame3_Select::end_step() {

@@ -1,0 +1,26 @@
+#include "scenes/race_scene.h"
+
+#include "core/game.h"
+#include "minigames/race/finish_line.h"
+#include "minigames/race/player_racer.h"
+#include "minigames/race/race_controller.h"
+#include "minigames/race/racecourse_layout.h"
+#include "minigames/race/rival_racer.h"
+
+namespace radidode {
+
+void populate_race(Game& game) {
+  // From the middle lane. No two are level, so each has a lane of its own on every leg.
+  constexpr std::array<Vec2, 6> kRivalLanes{
+      {{-156, -10}, {-104, 20}, {-52, -30}, {52, -20}, {104, 30}, {156, 10}}};
+
+  World& world = game.world;
+  auto& race = world.spawn<MiniGame3_Race_Controller>({});
+  const RaceCourse& course = race.course();
+  for (const Vec2 lane : kRivalLanes) world.spawn<MiniGame3_Race_Deze>(course.start() + lane, race);
+  world.spawn<MiniGame3_P_Deze>(course.start(), race);
+  world.spawn<MiniGame3_Finishline>(course.finish(), race);
+  lay_out_racecourse(game, course);
+}
+
+}  // namespace radidode
