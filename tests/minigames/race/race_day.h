@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/save/save_format.h"
+#include "minigames/race/ground.h"
+#include "minigames/race/player_racer.h"
+#include "minigames/race/race_controller.h"
+#include "minigames/race/scenery.h"
+#include "playtest/driver.h"
+
+namespace radidode {
+
+/// A garden in 2D whose last creature goes to the races.
+class RaceDay : public testing::Test {
+ protected:
+  static constexpr double kRunnerId = 4321.5;
+  static constexpr int kEasy = 1, kHard = 3;
+  static constexpr int kRunCourse = 1, kSwimCourse = 2, kPowerCourse = 4;
+
+  void open_garden(double points, double stamina, int creatures = 1) {
+    SaveData save;
+    save.progress.playerName = "Ada";
+    for (int slot = 1; slot <= creatures; ++slot) {
+      Row<VazudRecord>& row = save.garden.creatures.emplace_back();
+      row.name = slot == creatures ? "Dash" : "Idle";
+      row.vnumber = slot == creatures ? kRunnerId : slot;
+      row.vrunstat = row.vswimstat = row.vflystat = points;
+      row.vstaminastat = stamina;
+    }
+    Options options;
+    options.use_3d = false;
+    options.tutorial_shown.fill(true);
+    files.contents = {{"savefile.ini", write_save(save)}, {"options.ini", write_options(options)}};
+    play.emplace(files);
+    play->game().close(Overlay::main_menu);
+    play->wait(2);
+  }
+
+  void enter_race(int course, int level, double id = kRunnerId) {
+    static_cast<HandOff&>(play->state()) = {id, course, level};
+    play->enter(Scene::RaceRoom);
+    play->game().close(Overlay::pause);
+    clear_scenery();
+  }
+
+  /// It plays no part in a race, and takes most of a frame's time.
+  void clear_scenery() {
+    play->world().destroy_all<RaceProp>();
+    play->world().destroy_all<MiniGame3_Bg1>();
+    play->world().destroy_all<MG3_BG1_W>();
+  }
+
+  void run_to_frame(int frame) { play->wait(frame - race().tt); }
+  void run_to_finish() {
+    ASSERT_TRUE(play->wait_until([&] { return race().race_over; }, 9000));
+  }
+  void run_home() {
+    run_to_finish();
+    ASSERT_TRUE(play->wait_until([&] { return play->game().in_garden(); }));
+  }
+
+  MiniGame3_Race_Controller& race() { return *play->world().first<MiniGame3_Race_Controller>(); }
+  MiniGame3_P_Deze& runner() { return *play->world().first<MiniGame3_P_Deze>(); }
+  SaveData saved() { return read_save(files.contents["savefile.ini"], {}).content; }
+
+  MemoryFiles files;
+  std::optional<Driver> play;
+};
+
+}  // namespace radidode
