@@ -25,15 +25,8 @@ void RacePodium::draw_column(DrawList& out) const {
 }
 
 void RacePodium::draw_flat(DrawList& out) const {
-  constexpr double kRadius = 42;
-  constexpr double kSkirt = 32;
   constexpr double kLabelStep = 8;
-  const Rect block{x - kRadius, y - height_, x + kRadius, y + kSkirt};
-  out.stretched({.sprite = sprite, .frame = frame}, block);
-  out.frame(block, kBlack, 1.5);
-  const Circle lid{{x, block.top}, kRadius};
-  out.disc(lid, kWhite);
-  out.ring(lid, kBlack, 1.5);
+  out.sprite(spr_race_podium_flat, position(), {.frame = frame});
   draw_label(out, {x, y + kLabelStep * place_});
 }
 

@@ -21,6 +21,9 @@ struct Call {
 constexpr std::array<Call, 4> kCountdown{
     {{1, 119, "--3--"}, {126, 244, "--2--"}, {251, 374, "--1--"}, {381, 549, "---GO!---"}}};
 
+/// Keeps small text readable over a crowd.
+constexpr Paint kPlate{kInk, 0.7};
+
 /// By terrain.
 constexpr std::array kMapColors{Color::hex(0xffe9a8), Color::hex(0x35c8ff), Color::hex(0xe9c4ff)};
 
@@ -35,11 +38,14 @@ void MiniGame3_Race_Controller::draw_gui(DrawList& out) {
 }
 
 void MiniGame3_Race_Controller::draw_countdown(DrawList& out) const {
-  const TextStyle style{.font = font_timers, .scale = state().gui_scale(), .outline = kInk};
+  const double s = state().gui_scale();
+  const Vec2 centre = state().gui_area().centre();
+  const TextStyle style{.font = font_timers, .scale = s};
   for (const Call& call : kCountdown) {
-    if (call.first_frame <= tt && tt <= call.last_frame) {
-      out.text(call.text, state().gui_area().centre(), style.centred());
-    }
+    if (tt < call.first_frame || tt > call.last_frame) continue;
+    const Rect plate = Rect::around(centre, out.measure(call.text, style) + Vec2(24, 2) * s);
+    out.rounded_rectangle(plate, plate.height() / 2, kPlate);
+    out.text(call.text, centre, style.centred());
   }
 }
 
@@ -53,7 +59,8 @@ void MiniGame3_Race_Controller::draw_fade(DrawList& out) const {
 void MiniGame3_Race_Controller::draw_times(DrawList& out) const {
   const double s = state().gui_scale();
   const double right = state().gui_width - 10 * s;
-  TextStyle style{.font = font_timers, .scale = s, .halign = HAlign::right, .outline = kInk};
+  out.rounded_rectangle(Rect{-122, 5, 5, 62}.scaled(s).moved({right, 0}), 10 * s, kPlate);
+  TextStyle style{.font = font_timers, .scale = s, .halign = HAlign::right};
   out.text(race_time_text("Time: ", clock.time()), {right, 10 * s}, style);
   style.paint = kCyan;
   out.text(race_time_text("Best: ", record()), {right, 32 * s}, style);

@@ -46,7 +46,8 @@ class Groundsman {
     put_pair(spr_race_balloons, kSwaying, course.start(), kBesideStart);
     put_pair(spr_race_grandstand, kCheering, course.finish(), {430, -140});
     put_pair(spr_race_grandstand, kCheering, course.start(), {520, -20});
-    for (const TrackCell& cell : course.cells()) {
+    for (std::size_t i = 0; i < course.cells().size(); i += 2) {
+      const TrackCell& cell = course.cells()[i];
       put(spr_race_flag, kFlutter, cell.middle_of(kNorth) + Vec2(0, -10));
       put_pair(spr_race_flag, kFlutter, cell.centre, {276, 40});
     }

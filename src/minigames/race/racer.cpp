@@ -1,5 +1,7 @@
 #include "minigames/race/racer.h"
 
+#include "engine/random.h"
+#include "engine/world.h"
 #include "minigames/race/ground.h"
 #include "minigames/race/race_controller.h"
 

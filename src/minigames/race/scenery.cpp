@@ -12,10 +12,13 @@ void RaceProp::create() {
 }
 
 void RaceProp::draw(DrawList& out) {
-  const SpriteInfo& picture = out.atlas()[sprite];
   SpriteBoard board{.at = position_3d(), .sprite = sprite, .frame = frame};
   if (!in_3d()) return sprite_draw_2d(*this, out, board);
-  board.at.z -= picture.size.y - picture.origin.y;  // Its foot is above the picture's lower edge.
+
+  constexpr double kScaleIn3d = 0.7;  // The racers shrink too.
+  const SpriteInfo& picture = out.atlas()[sprite];
+  board.size = picture.size * kScaleIn3d;
+  board.at.z -= (picture.size.y - picture.origin.y) * kScaleIn3d;  // Puts its foot on the ground.
   board.breathing = breathing_;
   sprite_draw(*this, out, board);
 }
