@@ -10,9 +10,10 @@
 namespace radidode {
 
 void populate_race(Game& game) {
-  // From the middle lane. No two are level, so each has a lane of its own on every leg.
+  // From the player's lane, which is the nearest so that no rival hides it. No two are level, so
+  // each has a lane of its own on every leg.
   constexpr std::array<Vec2, 6> kRivalLanes{
-      {{-156, -10}, {-104, 20}, {-52, -30}, {52, -20}, {104, 30}, {156, 10}}};
+      {{-156, -21}, {-104, -7}, {-52, -42}, {52, -35}, {104, -14}, {156, -28}}};
 
   World& world = game.world;
   auto& race = world.spawn<MiniGame3_Race_Controller>({});

@@ -11,6 +11,8 @@ namespace {
 using Map = std::span<const std::string_view>;
 
 constexpr char kLawn = '.';
+/// From a cell's centre. It is that of the feet: the bodies above them look centred.
+constexpr Vec2 kMiddleLane{0, 40};
 
 char mark_at(Map map, Pixels place) {
   const auto row = static_cast<std::size_t>(place.y);
@@ -58,7 +60,7 @@ RaceCourse::RaceCourse(std::initializer_list<std::string_view> map) {
 }
 
 std::vector<TrackGate> RaceCourse::gates() const {
-  constexpr Vec2 kAheadOfStart{0, -64};
+  constexpr Vec2 kAheadOfStart{0, -72};
   std::vector<TrackGate> gates{{start() + kAheadOfStart, cells_.front().terrain}};
   for (const TrackCell& cell : cells_) {
     if (cell.terrain != gates.back().terrain) {
@@ -69,17 +71,17 @@ std::vector<TrackGate> RaceCourse::gates() const {
 }
 
 Path RaceCourse::path() const {
-  constexpr Vec2 kRunOut{0, -100};
+  constexpr Vec2 kRunOut{0, -72};
   std::vector<Vec2> points{start()};
   for (const TrackCell& cell : std::span(cells_).subspan(1, cells_.size() - 2)) {
-    if (cell.ahead != -cell.back) points.push_back(cell.centre);
+    if (cell.ahead != -cell.back) points.push_back(cell.centre + kMiddleLane);
   }
   points.push_back(finish() + kRunOut);
   return Path(std::move(points));
 }
 
-Vec2 RaceCourse::start() const { return cells_.front().centre + Vec2(0, 32); }
+Vec2 RaceCourse::start() const { return cells_.front().centre + kMiddleLane; }
 
-Vec2 RaceCourse::finish() const { return cells_.back().centre + Vec2(0, 72); }
+Vec2 RaceCourse::finish() const { return cells_.back().centre + kMiddleLane; }
 
 }  // namespace radidode

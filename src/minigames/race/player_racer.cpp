@@ -64,10 +64,8 @@ void MiniGame3_P_Deze::draw_rank(DrawList& out) const {
   if (place > 0) rank = place;
 
   const double s = state().gui_scale();
-  const TextStyle style{.font = font_stats,
-                        .scale = 1.25 * s,
-                        .shadow = TextShadow{Vec2(2, 3) * s},
-                        .outline = kInk};
+  const TextStyle style{
+      .font = font_stats, .scale = 1.25 * s, .shadow = TextShadow{Vec2(2, 3) * s}, .outline = kInk};
   out.text(fmt::format("{} place", race_place_text(rank)), {state().gui_width / 2, 32 * s},
            style.centred());
 }

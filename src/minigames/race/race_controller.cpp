@@ -8,6 +8,7 @@ namespace radidode {
 namespace {
 
 constexpr int kCeremonyFrames = 300;
+constexpr Vec2 kViewSize{1280, 720};  // Wider than in the garden, to show the track ahead.
 
 /// From the first podium to where places 4 to 7 stand and watch.
 constexpr std::array<Vec2, 4> kOnlookerSpots{{{-98, 198}, {-32, 200}, {32, 210}, {98, 205}}};
@@ -41,7 +42,7 @@ void MiniGame3_Race_Controller::end_step() {
   } else {
     move_to(player().position());
   }
-  if (!in_3d()) world().view = Rect::around(position(), kDesignSize);
+  if (!in_3d()) world().view = Rect::around(position(), kViewSize);
 }
 
 MiniGame3_P_Deze& MiniGame3_Race_Controller::player() const {

@@ -44,7 +44,7 @@ class Groundsman {
     constexpr Vec2 kBesideStart{276, -64};
     put_pair(spr_race_chequered_flag, kFlutter, course.finish(), kBesideFinish);
     put_pair(spr_race_balloons, kSwaying, course.start(), kBesideStart);
-    put_pair(spr_race_grandstand, kCheering, course.finish(), {430, -140});
+    put_pair(spr_race_grandstand, kCheering, course.finish(), {430, -124});
     put_pair(spr_race_grandstand, kCheering, course.start(), {520, -20});
     for (std::size_t i = 0; i < course.cells().size(); i += 2) {
       const TrackCell& cell = course.cells()[i];
@@ -54,12 +54,13 @@ class Groundsman {
   }
 
   void build_podiums() {
-    constexpr Vec2 kNextPodium{92, 0};
+    constexpr Vec2 kToSecond{-96, -4};  // A little behind, so that nobody hides the winner.
+    constexpr Vec2 kToThird{96, -4};
     taken_.push_back(
         world_.spawn<MiniGame3_Bg1>(kPodiumPlace + Vec2(0, 80), spr_race_plaza).centred_box());
     world_.spawn<MG3_R_1P>(kPodiumPlace);
-    world_.spawn<MG3_R_2P>(kPodiumPlace - kNextPodium);
-    world_.spawn<MG3_R_3P>(kPodiumPlace + kNextPodium);
+    world_.spawn<MG3_R_2P>(kPodiumPlace + kToSecond);
+    world_.spawn<MG3_R_3P>(kPodiumPlace + kToThird);
     put_pair(spr_race_grandstand, kCheering, kPodiumPlace, {300, -135});
     put_pair(spr_race_balloons, kSwaying, kPodiumPlace, {370, 30});
   }

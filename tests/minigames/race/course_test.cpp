@@ -18,7 +18,7 @@ double share_of(const RaceCourse& course, RaceTerrain terrain) {
 }
 
 TEST(RaceCourses, AreTwelveDifferentTracksThatKeepTheMapsRules) {
-  const Rect field = Rect::at({}, traits_of(Scene::RaceRoom).size).grown(-kDesignSize.x / 2);
+  const Rect field = Rect::at({}, traits_of(Scene::RaceRoom).size).grown(-640);
   std::set<std::vector<double>> shapes;
   for (const RaceFlag& race : kRaceFlags) {
     SCOPED_TRACE(race.key);

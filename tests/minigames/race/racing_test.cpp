@@ -39,7 +39,8 @@ TEST_P(EveryCourse, TakesAMatchedCreature30To75SecondsWithAllLanesOnTheTrack) {
     }
   }
   EXPECT_GT(runner().path_progress, 0.94);
-  const double seconds = race().record().bestRaceTimeMinute * 60 + race().record().bestRaceTimeSecond;
+  const double seconds =
+      race().record().bestRaceTimeMinute * 60 + race().record().bestRaceTimeSecond;
   EXPECT_GE(seconds, 30);
   EXPECT_LE(seconds, 75);
   RecordProperty("seconds", static_cast<int>(seconds));
