@@ -25,7 +25,7 @@ constexpr std::array<Call, 4> kCountdown{
 constexpr Paint kPlate{kInk, 0.7};
 
 /// By terrain.
-constexpr std::array kMapColors{Color::hex(0xffe9a8), Color::hex(0x35c8ff), Color::hex(0xe9c4ff)};
+constexpr std::array kMapColors{Color::hex(0xfff3c4), Color::hex(0x8fe4ff), Color::hex(0xf3d9ff)};
 
 }  // namespace
 
