@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "store/list_scroll.h"
+#include "store/tooltip.h"
+
+namespace radidode {
+
+/// A list in a frame that slides in from the left. Lengths are design pixels; rows count from 0.
+class SidePanel {
+ public:
+  static constexpr Rect kCloseZone{170, 0, 288, 102};
+
+  virtual ~SidePanel() = default;
+
+  bool is_showing() const { return offset_ < kOutOfSight; }
+  void slide();
+
+  /// Also finds the row under the pointer, which the next release may choose.
+  void draw(DrawList& out, const ListScroll& list);
+  void forget_hover() { hovered_.reset(); }
+  /// Chooses the hovered row if the press that has just ended was a tap.
+  void answer_release(const PressMeter& meter);
+
+ protected:
+  struct Style {
+    bool GameState::*is_out;
+    double art_frame;
+    int first_slot;        ///< The place in the list of row 0.
+    double lowest_anchor;  ///< Rows further down are not drawn.
+    double shortest_tap;   ///< On the press meter.
+  };
+
+  /// Where a row's picture and its line of text go.
+  struct RowPlace {
+    Vec2 picture;
+    Vec2 caption;
+    double alpha;
+  };
+
+  /// Rows are at their clearest down to here.
+  static constexpr double kFadeOutFrom = 402;
+
+  SidePanel(GameEntity& owner, const Style& style) : owner_(owner), style_(style) {}
+
+  GameEntity& owner() const { return owner_; }
+  double offset() const { return offset_; }
+  /// The height of a place in the list while it is not scrolled.
+  static double slot_anchor(int slot);
+  RowPlace place_at(double anchor_y) const;
+  /// The centre of the tab that fills this zone; it tucks in as the panel leaves.
+  Vec2 tab_centre(const Rect& zone) const;
+  /// A hat or a mask, which is drawn on a creature's scale.
+  static void draw_clothes(DrawList& out, Sprite sprite, const RowPlace& place);
+
+  virtual int row_count() const = 0;
+  virtual void draw_row(DrawList& out, int row, const RowPlace& place) const = 0;
+  virtual Tooltip describe(int row) const = 0;
+  virtual void choose(int row) = 0;
+  /// What sticks out from behind the panel, besides the close tab.
+  virtual void draw_behind(DrawList& /*out*/, double /*scroll*/) const {}
+  /// What stands above the first row.
+  virtual void draw_heading(DrawList& /*out*/, double /*scroll*/) const {}
+
+ private:
+  static constexpr double kOutOfSight = 190;
+
+  bool is_out() const { return owner_.state().*style_.is_out; }
+  void draw_close_tab(DrawList& out) const;
+  void draw_rows(DrawList& out, const ListScroll& list);
+  void draw_front(DrawList& out) const;
+
+  GameEntity& owner_;
+  Style style_;
+  double offset_ = 0;  ///< How far it has slid away to the left.
+  std::optional<int> hovered_;
+};
+
+}  // namespace radidode
