@@ -25,6 +25,7 @@ void ripple_over(const GameEntity& /*thing*/) {}
 void sink(GameEntity& thing) {
   switch (water_band_of(thing)) {
     case WaterBand::lawn:
+      thing.z = std::max(thing.z, 0.0);  // It may have been fetched out of the sea.
       return;
     case WaterBand::shore:
       thing.z = shore_height(thing);

@@ -1,13 +1,18 @@
 #include "core/game.h"
 #include "core/save/save_data.h"
 #include "creatures/deze.h"
+#include "garden/goods/fruit.h"
+#include "garden/goods/item.h"
 #include "scenes/creature_rebuild.h"
+#include "scenes/goods_rebuild.h"
 #include "scenes/scenes.h"
 
 namespace radidode {
 
 void Scenes::rebuild_garden(Game& game, const GardenData& garden) {
   rebuild_creatures(game, garden);
+  rebuild_goods(game, garden);
+  rebuild_plants(game, garden);
 }
 
 void Scenes::take_out(Game& game, const VazudRecord& creature) {
@@ -16,8 +21,12 @@ void Scenes::take_out(Game& game, const VazudRecord& creature) {
   returned.become_selected();
 }
 
-void Scenes::take_out(Game& /*game*/, const Packed<FruitRecord>& /*fruit*/) {}
+void Scenes::take_out(Game& game, const Packed<FruitRecord>& fruit) {
+  game.world.spawn<Fruit>(game.random_lawn_point(), fruit);
+}
 
-void Scenes::take_out(Game& /*game*/, const Packed<ItemRecord>& /*item*/) {}
+void Scenes::take_out(Game& game, const Packed<ItemRecord>& item) {
+  game.world.spawn<Item>(game.random_lawn_point(), item);
+}
 
 }  // namespace radidode

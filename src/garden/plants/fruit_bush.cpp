@@ -92,7 +92,7 @@ void FruitBush::chosen(Spot spot) {
 }
 
 void FruitBush::become_square_bush() {
-  //SQUARE
+  // SQUARE
   destroy();
 }
 
