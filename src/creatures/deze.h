@@ -28,7 +28,7 @@ class Deze : public Vazud, public Pet, public Storable, public Persistent, publi
   void checkev();
   void become_selected() override { select_only(world(), this); }
 
-  double mood() const { return vmood; }
+  double mood() const override { return vmood; }
   bool is_being_petted() const override { return sprite == spr_beingpet; }
   void picked_up() override;
   double take_earnings() override;

@@ -1,6 +1,7 @@
 #include "garden/water_rules.h"
 
 #include "engine/world.h"
+#include "garden/water/glints.h"
 
 namespace radidode {
 
@@ -20,7 +21,7 @@ double shore_height(const GameEntity& thing) {
   return (thing.state().garden_height - thing.y) / kRunPerDrop;
 }
 
-void ripple_over(const GameEntity& /*thing*/) {}
+void ripple_over(const GameEntity& thing) { thing.world().spawn<movingPond>(thing.position()); }
 
 void sink(GameEntity& thing) {
   switch (water_band_of(thing)) {

@@ -5,6 +5,7 @@
 #include "garden/goods/item.h"
 #include "scenes/creature_rebuild.h"
 #include "scenes/goods_rebuild.h"
+#include "scenes/props_rebuild.h"
 #include "scenes/scenes.h"
 
 namespace radidode {
@@ -12,7 +13,9 @@ namespace radidode {
 void Scenes::rebuild_garden(Game& game, const GardenData& garden) {
   rebuild_creatures(game, garden);
   rebuild_goods(game, garden);
+  rebuild_ground_cover(game, garden);
   rebuild_plants(game, garden);
+  rebuild_bushes(game, garden);
 }
 
 void Scenes::take_out(Game& game, const VazudRecord& creature) {

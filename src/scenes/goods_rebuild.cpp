@@ -5,19 +5,9 @@
 #include "garden/goods/item.h"
 #include "garden/plants/fruit_bush.h"
 #include "garden/plants/seed.h"
+#include "scenes/restore.h"
 
 namespace radidode {
-namespace {
-
-template <class Thing, class Record>
-Thing& restore(Game& game, const Row<Record>& row) {
-  auto& thing = game.world.spawn<Thing>(game.random_lawn_point());
-  static_cast<Record&>(thing) = row;
-  row.apply_to(thing);
-  return thing;
-}
-
-}  // namespace
 
 void rebuild_goods(Game& game, const GardenData& garden) {
   for (auto row = garden.fruit.rbegin(); row != garden.fruit.rend(); ++row) {

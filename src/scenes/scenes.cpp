@@ -1,6 +1,9 @@
 #include "scenes/scenes.h"
 
+#include "art/scenery.h"
 #include "core/game.h"
+#include "garden/scenery/backdrop.h"
+#include "scenes/garden_scene.h"
 #include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
 
@@ -9,7 +12,7 @@ namespace radidode {
 void Scenes::populate(Game& game) {
   switch (game.scene()) {
     case Scene::DezeGarden:
-      return;
+      return populate_garden(game);
 
     case Scene::MiniGame1:
       return;
@@ -46,6 +49,9 @@ void Scenes::populate(Game& game) {
 
 void Scenes::open(Game& /*game*/, Overlay /*overlay*/) {}
 
-Handle<Entity> Scenes::create_backdrop(Game& /*game*/) { return {}; }
+Handle<Entity> Scenes::create_backdrop(Game& game) {
+  const Vec2 size = game.scene() == Scene::RaceRoom ? game.traits().size : kDesignSize;
+  return game.world.spawn<BACKGROUND>({}, spr_lawn, size);
+}
 
 }  // namespace radidode

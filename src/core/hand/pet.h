@@ -11,6 +11,8 @@ class Pet : public Holdable {
   bool sss = false;          ///< The selected one, which the stats panel shows.
   bool select_hand = false;  ///< The hand carries it.
 
+  /// Its happiness, 0 to 100.
+  virtual double mood() const = 0;
   virtual bool is_being_petted() const = 0;
   virtual void picked_up() = 0;
   /// What its job earned while the game was closed; nothing the second time.

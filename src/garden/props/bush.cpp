@@ -1,0 +1,64 @@
+#include "garden/props/bush.h"
+
+#include "art/props.h"
+#include "engine/solids.h"
+
+namespace radidode {
+
+struct DecorativeBush::Kind {
+  Sprite sprite;
+  std::string_view name;
+  std::string_view lore;
+  std::vector<Row<BushRecord>> GardenData::*rows;
+  Dismissal dismissal = Dismissal::fade;
+};
+
+namespace {
+
+constexpr DecorativeBush::Kind kWide{spr_bush_wide, "Wide Bush", "A common wide bush.",
+                                     &GardenData::wide_bushes};
+constexpr DecorativeBush::Kind kTall{spr_bush_tall, "Long Bush", "A common long bush.",
+                                     &GardenData::tall_bushes};
+constexpr DecorativeBush::Kind kSquare{spr_bush_square, "Bush", "A common bush.",
+                                       &GardenData::square_bushes, Dismissal::none};
+
+}  // namespace
+
+bush_wide::bush_wide() : DecorativeBush(kWide) {}
+bush_tall::bush_tall() : DecorativeBush(kTall) {}
+bush::bush() : DecorativeBush(kSquare) {}
+
+DecorativeBush::DecorativeBush(const Kind& kind)
+    : SignMenu(*this, {.dismissal = kind.dismissal}), kind_(kind) {}
+
+void DecorativeBush::create() {
+  sprite = kind_.sprite;
+  name = kind_.name;
+  lore = kind_.lore;
+  z = -10;
+}
+
+void DecorativeBush::step() {
+  set_depth();
+  menu_step();
+}
+
+void DecorativeBush::draw(DrawList& out) {
+  if (!inCameraView()) return;
+  if (!in_3d()) return Entity::draw(out);
+  // A hedge is as high as it is thick.
+  const double height = sprite == spr_bush_wide ? size().y - 1 : size().x - 1.1;
+  draw_block(out, {.sprite = spr_bush_hedge}, {centred_box(), z + 0.1, z + height});
+}
+
+void DecorativeBush::confirmed() {
+  constexpr double kWoodPrice = 50;
+  state().coins += kWoodPrice;
+  destroy();
+}
+
+void DecorativeBush::save_to(GardenData& garden) const {
+  (garden.*kind_.rows).push_back({*this, Placement::of(*this)});
+}
+
+}  // namespace radidode

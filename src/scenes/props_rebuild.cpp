@@ -1,0 +1,33 @@
+#include "scenes/props_rebuild.h"
+
+#include "garden/props/bush.h"
+#include "garden/props/grass.h"
+#include "garden/props/paving_tile.h"
+#include "scenes/restore.h"
+
+namespace radidode {
+namespace {
+
+template <class Thing, class Record>
+void restore_all(Game& game, const std::vector<Row<Record>>& rows) {
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    [[maybe_unused]] auto& thing = restore<Thing>(game, *row);
+    if constexpr (requires { thing.in_inventory; }) thing.in_inventory = row->in_inventory;
+  }
+}
+
+}  // namespace
+
+void rebuild_ground_cover(Game& game, const GardenData& garden) {
+  restore_all<ground_object>(game, garden.tiles);
+  restore_all<Grass>(game, garden.grass);
+}
+
+void rebuild_bushes(Game& game, const GardenData& garden) {
+  if (!game.state.originalbushescreated) return;
+  restore_all<bush_wide>(game, garden.wide_bushes);
+  restore_all<bush_tall>(game, garden.tall_bushes);
+  restore_all<bush>(game, garden.square_bushes);
+}
+
+}  // namespace radidode
