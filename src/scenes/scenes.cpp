@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "art/race.h"
 #include "art/scenery.h"
 #include "core/game.h"
 #include "garden/scenery/backdrop.h"
@@ -50,8 +51,10 @@ void Scenes::populate(Game& game) {
 void Scenes::open(Game& /*game*/, Overlay /*overlay*/) {}
 
 Handle<Entity> Scenes::create_backdrop(Game& game) {
-  const Vec2 size = game.scene() == Scene::RaceRoom ? game.traits().size : kDesignSize;
-  return game.world.spawn<BACKGROUND>({}, spr_lawn, size);
+  if (game.scene() == Scene::RaceRoom) {
+    return game.world.spawn<BACKGROUND>({}, spr_race_field, game.traits().size);
+  }
+  return game.world.spawn<BACKGROUND>({}, spr_lawn, kDesignSize);
 }
 
 }  // namespace radidode
