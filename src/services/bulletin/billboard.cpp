@@ -1,0 +1,43 @@
+#include "services/bulletin/billboard.h"
+
+#include "art/props.h"
+#include "core/camera/billboard.h"
+#include "core/game.h"
+#include "creatures/deze.h"
+#include "services/bulletin/bulletin.h"
+#include "services/bulletin/events.h"
+
+namespace radidode {
+
+void Billboard::create() {
+  sprite = spr_billboard;
+  set_depth();
+}
+
+void Billboard::step() {
+  update_screen_position();
+  if (is_tapped() && !state().vout && !game().is_open(kModalOverlays)) {
+    open_bulletin(game(), BulletinMode::calendar);
+  }
+}
+
+void Billboard::end_step() {
+  constexpr double kLovePerFrame = 2;
+  if (day_of(game().host.now()) != kValentinesDay) return;
+  for (Deze& creature : world().all<Deze>()) creature.vlove += kLovePerFrame;
+}
+
+void Billboard::draw(DrawList& out) {
+  constexpr double kLift = 2;
+  if (!in_3d()) return out.sprite(sprite, position());
+  sprite_draw(*this, out, {.at = {x, y, z + kLift}, .sprite = sprite});
+}
+
+bool Billboard::is_tapped() const {
+  if (!state().doubletapped) return false;
+  const Vec2 art = size();
+  const Rect box{-art.x / 2, -art.y, art.x / 2, art.y / 8};
+  return box.moved(screen_position()).surrounds(game().view_pointer());
+}
+
+}  // namespace radidode

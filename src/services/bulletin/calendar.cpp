@@ -1,0 +1,121 @@
+#include "services/bulletin/calendar.h"
+
+#include "core/hand/hand.h"
+#include "core/ui/button.h"
+#include "core/ui/style.h"
+
+namespace radidode {
+namespace {
+
+constexpr int kWeek = 7;
+constexpr std::array<std::string_view, kWeek> kInitials{"S", "M", "T", "W", "T", "F", "S"};
+constexpr double kCornerRadius = 10;
+
+// Black and red would sink into the dark page, so they get something pale to stand on.
+constexpr Color kHighlight = Color::hex(0xffe28a);
+constexpr Color kSticker = Color::hex(0xfffaf0);
+
+Vec2 kept_place(const GameState& state) {
+  return state.calg_x == 0 ? state.gui_size() : Vec2(state.calg_x, state.calg_y);
+}
+
+/// In a window too small for both bounds, the far one wins.
+void put_at(GameState& state, Vec2 wished) {
+  constexpr double kNearMargin = 128;
+  constexpr Vec2 kFarMargin{320, 192};
+  const double scale = state.capped_gui_scale();
+  const Vec2 farthest = state.gui_size() - kFarMargin * scale;
+  state.calg_x = std::min(std::max(wished.x, kNearMargin * scale), farthest.x);
+  state.calg_y = std::min(std::max(wished.y, kNearMargin * scale), farthest.y);
+}
+
+/// One month laid out in the window. Week -1 is the row of weekdays.
+struct MonthPage {
+  MonthPage(const GameState& state, const LocalTime& today)
+      : scale(state.capped_gui_scale()),
+        cell(Calendar::kCell * scale),
+        place(kept_place(state)),
+        header(Rect::at(Calendar::corner(state), {Calendar::kWidth * scale, cell})),
+        days(days_in_month(today.year, today.month)),
+        blanks((static_cast<int>(today.weekday) + 5 * kWeek - (today.day - 1)) % kWeek) {}
+
+  Vec2 centre_of(int weekday, int week) const { return place + Vec2(weekday + 1, week) * cell; }
+  Vec2 centre_of(int day) const {
+    const int index = blanks + day - 1;
+    return centre_of(index % kWeek, index / kWeek);
+  }
+  TextStyle ink(Color color) const {
+    return TextStyle{.font = font_timers, .scale = scale, .paint = color}.centred();
+  }
+
+  double scale;
+  double cell;
+  Vec2 place;
+  Rect header;
+  int days;
+  int blanks;  ///< Cells before the first day.
+};
+
+void draw_header(DrawList& out, const MonthPage& page, Weekday today, bool is_pointed_at) {
+  if (is_pointed_at) out.rounded_rectangle(page.header, kCornerRadius * page.scale, kHighlight);
+  for (int weekday = 0; weekday < kWeek; ++weekday) {
+    const Color usual = weekday == static_cast<int>(today) ? kCyan : kWhite;
+    out.text(kInitials[weekday], page.centre_of(weekday, -1),
+             page.ink(is_pointed_at ? kBlack : usual));
+  }
+  const Rect& header = page.header;
+  out.line({header.left, header.bottom}, {header.right, header.bottom}, kWhite);
+}
+
+enum class DayLook { plain, eventful, today, pointed_at };
+
+void draw_day(DrawList& out, const MonthPage& page, int day, DayLook look) {
+  constexpr std::array kInks{kWhite, kRed, kCyan, kBlack};
+  const Circle mark{page.centre_of(day), 0.47 * page.cell};
+  if (look == DayLook::eventful) out.disc(mark, kSticker);
+  if (look == DayLook::today) out.ring(mark, kCyan, 1.5 * page.scale);
+  if (look == DayLook::pointed_at) out.disc(mark, kHighlight);
+  out.text(number_text(day), mark.centre, page.ink(look_up(kInks, look, kWhite)));
+}
+
+}  // namespace
+
+Vec2 Calendar::corner(const GameState& state) {
+  return kept_place(state) - Vec2(0, 1.5 * kCell * state.capped_gui_scale());
+}
+
+int Calendar::draw_calendar(Panel& panel, const LocalTime& today, const EventList& events) {
+  put_at(panel.state, kept_place(panel.state));
+  const MonthPage page(panel.state, today);
+
+  Rect sheet = page.header;
+  sheet.bottom = page.centre_of(page.days).y + page.cell / 2;
+  panel.out.rounded_rectangle(sheet, kCornerRadius * page.scale, {kBlack, 0.4});
+
+  const bool is_on_grip = pointer_on(panel.bulletin, page.header);
+  draw_header(panel.out, page, today.weekday, is_on_grip);
+
+  int select = 0;
+  for (int day = 1; day <= page.days; ++day) {
+    DayLook look = DayLook::plain;
+    if (!events_on(events, {today.month, day}).empty()) look = DayLook::eventful;
+    if (day == today.day) look = DayLook::today;
+    if (pointer_on(panel.bulletin, Rect::around(page.centre_of(day), Vec2(page.cell)))) {
+      look = DayLook::pointed_at;
+      select = day;
+    }
+    draw_day(panel.out, page, day, look);
+  }
+  drag(panel, is_on_grip);
+  return select;
+}
+
+void Calendar::drag(Panel& panel, bool is_on_grip) {
+  selected = panel.game.input.left().held && (is_on_grip || selected);
+  if (!selected) return;
+  constexpr Vec2 kFromGrip{-kWidth / 2, kCell};
+  put_at(panel.state, panel.state.gui_mouse() + kFromGrip * panel.state.capped_gui_scale());
+  panel.game.hand().select = true;  // A full hand picks nothing up in the garden beneath.
+}
+
+}  // namespace radidode
