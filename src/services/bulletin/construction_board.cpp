@@ -1,9 +1,9 @@
 #include "services/bulletin/construction_board.h"
 
 #include "art/props.h"
-#include "garden/construction_sign.h"
-#include "garden/ground_object.h"
-#include "garden/seed.h"
+#include "garden/layout/construction_sign.h"
+#include "garden/props/paving_tile.h"
+#include "garden/plants/seed.h"
 
 namespace radidode {
 namespace {
