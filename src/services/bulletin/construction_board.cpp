@@ -2,8 +2,8 @@
 
 #include "art/props.h"
 #include "garden/layout/construction_sign.h"
-#include "garden/props/paving_tile.h"
 #include "garden/plants/seed.h"
+#include "garden/props/paving_tile.h"
 
 namespace radidode {
 namespace {

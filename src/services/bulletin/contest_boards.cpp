@@ -30,8 +30,8 @@ constexpr std::array<Choice, 2> kDojoKinds{{
 }};
 
 /// In the order of `DojoChallenge`, after the tournament.
-constexpr std::array<std::string_view, 6> kChallenges{
-    "Survival", "Quick Shots", "The Rejects", "The Praised", "Timed Mode", "The Hunks"};
+constexpr std::array<std::string_view, 6> kChallenges{"Survival",    "Quick Shots", "The Rejects",
+                                                      "The Praised", "Timed Mode",  "The Hunks"};
 
 /// Answers the number of the one that was tapped, or 0.
 int choose_among(Panel& panel, std::span<const Choice> choices) {

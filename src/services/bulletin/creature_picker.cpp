@@ -28,7 +28,8 @@ void draw_candidate(Panel& panel, const VazudRecord& creature, Vec2 centre, bool
   constexpr double kFaded = 0.35;
   const double scale = panel.scale;
   const TextStyle label =
-      TextStyle{.font = font_stats, .scale = scale, .max_width = kNameWidth * scale, .outline = kInk}
+      TextStyle{
+          .font = font_stats, .scale = scale, .max_width = kNameWidth * scale, .outline = kInk}
           .centred();
 
   gui_draw_vazud(panel.out, creature, centre + kFoot * scale, scale, panel.bulletin.gui_vazud_index,

@@ -32,6 +32,7 @@ class Visitor : public Vazud {
   void step() override;
 
  private:
+  void animation_end() override { finish_action(); }
   void end_step() override;
   void draw(DrawList& out) override { draw_vazud(out); }
   void refuse_clothes() override;

@@ -54,8 +54,7 @@ Vazud_NPC_Job::Vazud_NPC_Job() : Visitor(kAgent) {}
 Vazud_NPC_Doctor::Vazud_NPC_Doctor() : Visitor(kDoctor) {}
 
 void Vazud_NPC_Con::draw(DrawList& out) {
-  constexpr int kCrossEyes = 9;
-  eyes_mood = kCrossEyes;
+  eyes_mood = kEyesCross;
   draw_vazud(out);
 }
 
