@@ -4,7 +4,7 @@
 
 #include "core/save/save_format.h"
 #include "creatures/deze.h"
-#include "driver.h"
+#include "playtest/driver.h"
 #include "services/bulletin/bulletin.h"
 
 namespace radidode {
