@@ -121,7 +121,10 @@ TEST_F(Boards, TheDojoIsHandedItsEntrant) {
   arrive();
   open(BulletinMode::dojo);
   choose({"Hard", "Challenges", "Bruiser"});
-  for (int i = 0; i < 2; ++i) play->drag({900, 400}, {250, 400}, 20);
+  for (int i = 0; i < 2; ++i) {
+    play->drag({900, 400}, {250, 400}, 20);
+    play->wait(2);
+  }
   choose({"The Hunks"});
   EXPECT_EQ(play->game().scene(), Scene::rm_Dojo);
   EXPECT_EQ(play->state().dojoWith, 1);

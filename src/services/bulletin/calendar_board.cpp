@@ -19,6 +19,7 @@ constexpr std::array<std::string_view, 6> kTutorial{
 
 constexpr double kDateX = 256;
 constexpr double kPadding = 8;
+constexpr Color kCork = Color::hex(0xbd8852);
 
 std::string date_text(const LocalTime& time) {
   constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -53,6 +54,7 @@ class EventBoxes {
     const double across = inset.x + (size_.x - 2 * inset.x) * static_cast<int>(side) / 2;
     for (const CalendarEvent& event : events_) {
       const Rect box = Rect::at(corner, {size_.x, size_of(event).y});
+      out_.rounded_rectangle(box, kPadding * scale_, kCork);  // Hides any writing beneath.
       out_.rounded_rectangle(box, kPadding * scale_, {kBlack, 0.7});
       out_.frame(box, kWhite, 1.5 * scale_, kPadding * scale_);
       const Vec2 pen = corner + Vec2(across, inset.y);
@@ -109,7 +111,7 @@ void CalendarBoard::step(Game& game) { show_hint_once(game, Hint::bulletin, kTut
 
 void CalendarBoard::run(Panel& panel) {
   const LocalTime today = panel.game.host.now().local();
-  panel.pin_poster({0.05, 1.75}, 0.56);
+  panel.pin_poster({-0.05, 1.8}, 0.52);
   post_date(panel, today);
   post_below_date(panel, events_on(events_, {today.month, today.day}));
   // Putting the calendar down on the button is not a tap on it.

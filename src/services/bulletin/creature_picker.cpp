@@ -22,9 +22,10 @@ std::string on_one_line(std::string_view text, std::size_t most_characters) {
 }
 
 void draw_candidate(Panel& panel, const VazudRecord& creature, Vec2 centre, bool is_hired) {
-  constexpr Vec2 kFoot{0, 56};
+  constexpr Vec2 kFoot{0, 52};
   constexpr Vec2 kName{0, -40};
   constexpr double kNameWidth = 0.8 * kButtonSize.x;
+  constexpr double kSize = 0.72;  // The tallest form then stays below its name.
   constexpr double kFaded = 0.35;
   const double scale = panel.scale;
   const TextStyle label =
@@ -32,8 +33,8 @@ void draw_candidate(Panel& panel, const VazudRecord& creature, Vec2 centre, bool
           .font = font_stats, .scale = scale, .max_width = kNameWidth * scale, .outline = kInk}
           .centred();
 
-  gui_draw_vazud(panel.out, creature, centre + kFoot * scale, scale, panel.bulletin.gui_vazud_index,
-                 is_hired ? kFaded : 1);
+  gui_draw_vazud(panel.out, creature, centre + kFoot * scale, kSize * scale,
+                 panel.bulletin.gui_vazud_index, is_hired ? kFaded : 1);
   panel.out.text(creature.name, centre + kName * scale, label);
   if (is_hired) panel.out.text("#Already hired.", centre, label);
 }
