@@ -122,7 +122,7 @@ TEST_F(Boards, TheDojoIsHandedItsEntrant) {
   open(BulletinMode::dojo);
   choose({"Hard", "Challenges", "Bruiser"});
   for (int i = 0; i < 2; ++i) {
-    play->drag({900, 400}, {250, 400}, 20);
+    play->drag({900, 330}, {250, 330}, 20);
     play->wait(2);
   }
   choose({"The Hunks"});
