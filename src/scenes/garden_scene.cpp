@@ -9,6 +9,8 @@
 #include "garden/scenery/ground_tile.h"
 #include "garden/water/stream.h"
 #include "garden/weather.h"
+#include "services/bulletin/billboard.h"
+#include "services/npcs/visitors.h"
 
 namespace radidode {
 namespace {
@@ -46,7 +48,9 @@ void populate_garden(Game& game) {
   add_water(world);
   world.spawn<StoneDude>({300, 130});
   world.spawn<BG_Bush2>({780, 300});
+  world.spawn<Billboard>({620, 130});
   world.spawn<Weather>({});
+  admit_visitors(game);
 }
 
 }  // namespace radidode
