@@ -44,13 +44,12 @@ struct FollowUp {
   Sprite finished, next;
 };
 
-constexpr std::array<FollowUp, 23> kFollowUps{{
+constexpr std::array<FollowUp, 21> kFollowUps{{
     {spr_front_walking, spr_front_still}, {spr_back_walking, spr_back_still},
     {spr_walking, spr_still},
     {spr_sit, spr_front_still},           {spr_hungry, spr_front_still},
     {spr_anger, spr_front_still},         {spr_cheer, spr_front_still},
     {spr_tongue, spr_front_still},        {spr_cry, spr_front_still},
-    {spr_thinking, spr_front_still},      {spr_shakehead, spr_front_still},
     {spr_beingpet, spr_sit},              {spr_sleep, spr_sit},
     {spr_toyplay, spr_sit},
     {spr_swim, spr_walking},              {spr_ducky, spr_walking},

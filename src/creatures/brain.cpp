@@ -6,6 +6,8 @@
 #include "core/hand/pet.h"
 #include "creatures/growth.h"
 #include "creatures/vazud.h"
+#include "garden/layout/block.h"
+#include "garden/toys/toy.h"
 #include "garden/water_rules.h"
 
 namespace radidode {
@@ -43,7 +45,7 @@ void Vazud::choose_walk() {
   constexpr double kWalkOdds = 250;
   for (Vec2 way : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
     if (!lazily_one_in(kWalkOdds)) continue;
-    if (world().touching<Solid>(position() + way) != nullptr) way = -way;
+    if (world().touching<Block>(position() + way) != nullptr) way = -way;
     if (way.x != 0) facing = way.x > 0 ? 1 : -1;
     const Sprite along = way.y > 0 ? spr_front_walking : spr_back_walking;
     start_action(way.x != 0 ? spr_walking : along, kWalkLength);
@@ -70,7 +72,11 @@ void Vazud::choose_mood_action() {
 }
 
 void Vazud::watch_television() {
-  // TV
+  constexpr Rect kLineOfSight{-10, -40, 10, 0};
+  if (world().touching<TV>(kLineOfSight.moved(position())) == nullptr) return;
+  start_action(spr_back_still, 600);
+  face_direction = FaceDirection::dirBack;
+  for (TV& set : world().all<TV>()) set.play();
 }
 
 void Vazud::findpoint(Vec2 point) {

@@ -6,6 +6,7 @@
 #include "creatures/chat_bubble.h"
 #include "creatures/growth.h"
 #include "garden/plots.h"
+#include "garden/props/grass.h"
 
 namespace radidode {
 namespace {
@@ -71,6 +72,7 @@ void Deze::end_step() {
   for (int gained = level_up_abilities(*this); gained > 0; --gained) sc_pt2(game());
   clamp_record(*this);
   if (!in_3d() && is_flight(sprite)) depth = kFlyingDepth;
+  seed_grass(game());
   grow_love();
   keep_inside_plots(*this);
 }
@@ -106,7 +108,7 @@ void Deze::save_to(GardenData& garden) const {
 
 void Deze::feel_needs() {
   if (random().one_in(10)) vbelly -= 0.025;
-  if (random().one_in(20)) vmood += mood_drift(vbelly, 0);
+  if (random().one_in(20)) vmood += mood_drift(vbelly, world().count<Grass>());
   clamp_needs(*this);
 }
 

@@ -58,7 +58,8 @@ class Deze : public Vazud, public Pet, public Storable, public Persistent, publi
   void collisions() override;
   void keep_apart();
   void sink_by_the_sea();
-  void work_free_of(const Entity& wall);
+  void meet_wall(const Entity& wall);
+  void edge_out_of(const Entity& obstacle);
   /// The first other creature whose shape touches the probe, which lies within `reach`.
   template <class Probe>
   Deze* neighbour(const Probe& probe, double reach) const;

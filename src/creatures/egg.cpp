@@ -6,6 +6,7 @@
 #include "creatures/deze.h"
 #include "creatures/heredity.h"
 #include "creatures/names.h"
+#include "garden/goods/fruit.h"
 #include "garden/plots.h"
 #include "garden/water_rules.h"
 
@@ -58,6 +59,7 @@ void Egg::timer_fired(TimerId /*timer*/) {
 void Egg::step() {
   vtime += 1;
   answer_hold();
+  keep_apart_from<Fruit>(*this);
   keep_apart_from<Egg>(*this);
 }
 

@@ -30,7 +30,9 @@ void Flower::end_step() {
 
 void Flower::draw(DrawList& out) {
   if (!in_3d()) return Entity::draw(out);
-  sprite_draw(*this, out, {.at = position_3d(), .sprite = sprite, .breathing = true});
+  sprite_draw(
+      *this, out,
+      {.at = position_3d(), .sprite = sprite, .size = size() * d3d_Scale, .breathing = true});
 }
 
 }  // namespace radidode

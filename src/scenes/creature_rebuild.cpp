@@ -4,9 +4,23 @@
 #include "core/hand/hand.h"
 #include "creatures/deze.h"
 #include "creatures/egg.h"
+#include "garden/goods/fruit.h"
+#include "garden/toys/toy.h"
 
 namespace radidode {
 namespace {
+
+/// Prizes are never saved: the winners of the fourth course bring them along.
+void bring_prizes(Game& game, const RaceWinFlags& wins) {
+  World& world = game.world;
+  if (wins.racedata_b_4 && !world.exists<Ball>()) world.spawn<Ball>(game.random_lawn_point());
+  if (wins.racedata_m_4 && !world.exists<Fruit>()) {
+    world.spawn<Fruit>(game.random_lawn_point(), Packed<FruitRecord>{{}, spr_Trumpet});
+  }
+  if (wins.racedata_a_4 && !world.exists<TV>()) {
+    world.spawn<TV>(game.random_lawn_point() / Vec2(3, 4));
+  }
+}
 
 void rebuild_creature(Game& game, const Row<VazudRecord>& row) {
   const bool is_the_first = !game.world.exists<Deze>();
@@ -15,6 +29,7 @@ void rebuild_creature(Game& game, const Row<VazudRecord>& row) {
   creature.in_inventory = row.in_inventory;
   creature.sss = is_the_first;
   row.apply_to(creature);
+  bring_prizes(game, row);
 }
 
 void rebuild_egg(Game& game, const Row<EggRecord>& row) {

@@ -1,0 +1,213 @@
+#include "creatures/chat_bubble.h"
+#include "creatures/creature_garden.h"
+#include "creatures/flower.h"
+#include "garden/goods/fruit.h"
+#include "garden/props/bush.h"
+#include "garden/toys/toy.h"
+#include "garden/water_rules.h"
+
+namespace radidode {
+namespace {
+
+class Life : public CreatureGarden {
+ protected:
+  void start_with_lovers() {
+    add_creature().vlove = 100'001;
+    add_creature(kOpenLawn + Vec2(200, 0)).vlove = 100'001;
+    start();
+    ASSERT_EQ(world().count<Flower>(), 16);
+    creature(2).move_to(creature(1).position() + Vec2(40, 0));
+    play->wait(1);
+    ASSERT_EQ(creature(1).lover, Lover::courting);
+  }
+};
+
+TEST_F(Life, ANewGamesTwoEggsHatch) {
+  start();
+  EXPECT_EQ(world().count<Egg>(), 2);
+  ASSERT_TRUE(play->wait_until([&] { return world().count<Deze>() == 2; }));
+  EXPECT_EQ(world().count<Egg>(), 0);
+  EXPECT_EQ(world().first<Deze>()->lore, "From an average slime.");
+}
+
+TEST_F(Life, ACreatureInTheBackpackMeansNoNewEggs) {
+  save.backpack.vazud_inventory.emplace_back();
+  start();
+  EXPECT_EQ(world().count<Egg>(), 0);
+}
+
+TEST_F(Life, AStoreEggKeepsItsColourOverARestartAndHatchesSoonerInThePond) {
+  add_creature();
+  start();
+  world().spawn<Egg>({300, 800}).take_look_of(*find_row(spr_Egg_Blue));
+  play->quit();
+  play->restart();
+  play->wait(6);
+  EXPECT_EQ(world().first<Egg>()->sprite, spr_Egg_Blue);
+
+  ASSERT_TRUE(play->wait_until([&] { return world().count<Deze>() == 2; }, 3200));
+  const Deze& hatchling = *world().find<Deze>([](const Deze& each) { return each.sss; });
+  EXPECT_EQ(hatchling.vcolor, (Color{103, 187, 236}));
+  EXPECT_EQ(hatchling.runlevel, 0);
+}
+
+TEST_F(Life, APairLaysOneEggAndCheers) {
+  start_with_lovers();
+  play->wait(119);
+  EXPECT_EQ(world().count<Egg>(), 0);
+  EXPECT_EQ(world().count<Flower>(), 0);
+  play->wait(1);
+  EXPECT_EQ(world().count<Egg>(), 1);
+
+  ASSERT_TRUE(play->wait_until([&] { return creature(1).sprite == spr_cheer; }, 96));
+  play->wait(200);
+  EXPECT_EQ(world().count<Egg>(), 1);
+  EXPECT_LT(creature(1).vlove + creature(2).vlove, 10);
+}
+
+TEST_F(Life, ALoverWhosePartnerIsGoneWaitsForAnother) {
+  start_with_lovers();
+  creature(1).destroy();
+  play->wait(200);
+  EXPECT_EQ(creature(2).lover, Lover::in_heat);
+  EXPECT_EQ(world().count<Egg>(), 0);
+}
+
+TEST_F(Life, AChildEvolvesInItsCocoon) {
+  Row<VazudRecord>& child = add_creature();
+  child.staminalevel = 20;
+  child.flylevel = 9;
+  child.vdata = 150;
+  child.vtime = 107'700;
+  start();
+  EXPECT_EQ(creature().evolving, Evolving::not_yet);
+  play->wait(990);
+  EXPECT_EQ(creature().deze_evl, Evolution::child);
+  ASSERT_TRUE(play->wait_until([&] { return creature().evolving == Evolving::done; }, 120));
+  EXPECT_EQ(creature().deze_evl, Evolution::fly);
+  EXPECT_EQ(creature().deze_type, Form::hero);
+}
+
+TEST_F(Life, AnOldCreatureIsRebornUnlessItWasKickedTooOften) {
+  for (const double kicks : {1999, 2000}) {
+    Row<VazudRecord>& elder = add_creature({kicks == 2000 ? 200 : 600, 260});
+    elder.name = "Gramps";
+    elder.vtime = 1'808'000;
+    elder.deze_evl = Evolution::normal;
+    elder.vabuse = kicks;
+    elder.vrunstat = 3000;
+    elder.racedata_m_2 = true;
+  }
+  start();
+  ASSERT_TRUE(play->wait_until([&] { return !world().exists<Deze>(); }, 2600));
+  EXPECT_EQ(world().count<Egg>(), 1);
+  ASSERT_TRUE(play->wait_until([&] { return world().exists<Deze>(); }));
+
+  const Deze& reborn = *world().first<Deze>();
+  EXPECT_EQ(reborn.name, "Gramps");
+  EXPECT_EQ(reborn.evl_time, 1);
+  EXPECT_EQ(reborn.vabuse, 999.5);
+  EXPECT_EQ(reborn.vrunstat, 30);
+  EXPECT_EQ(reborn.staminalevel, 4);
+  EXPECT_TRUE(reborn.racedata_m_2);
+}
+
+TEST_F(Life, ADayAwayIsPaidOnceEvenIfTheGameIsLeftAtOnce) {
+  Row<VazudRecord>& courier = add_creature();
+  courier.job = Job::mail_courier;
+  courier.vflystat = courier.vstaminastat = 3000;
+  save.progress.lastLoginDate = DateTime::from_local(kNow).plus_seconds(-24 * 3600);
+  start();
+  play->wait(30);
+  EXPECT_EQ(play->state().coins, 604);
+
+  play->quit();
+  play->set_clock({.year = 2027, .month = 3, .day = 9, .hour = 20});
+  play->restart();
+  play->quit();
+  play->restart();
+  EXPECT_EQ(play->state().coins, 708);
+}
+
+TEST_F(Life, EachRacePrizeComesOnceHoweverManyWonIt) {
+  for (const double x : {200, 600}) {
+    Row<VazudRecord>& winner = add_creature({x, 260});
+    winner.racedata_b_4 = winner.racedata_m_4 = winner.racedata_a_4 = true;
+  }
+  start();
+  EXPECT_EQ(world().count<Ball>(), 1);
+  EXPECT_EQ(world().count<TV>(), 1);
+  EXPECT_EQ(world().count<Fruit>(), 1);
+  EXPECT_TRUE(creature(2).sss);
+}
+
+TEST_F(Life, ASleeperWakesOnceItIsRested) {
+  add_creature().vtire = 400;
+  start();
+  creature().start_action(spr_sleep, 2000);
+  play->wait(340);
+  EXPECT_EQ(creature().sprite, spr_sleep);
+  EXPECT_TRUE(play->wait_until([&] { return creature().sprite != spr_sleep; }, 1500));
+}
+
+TEST_F(Life, NeighboursTalkAndTheirBubblesGoWithEitherOfThem) {
+  add_creature();
+  add_creature(kOpenLawn + Vec2(100, 0));
+  start();
+  const auto both_talk = [&] {
+    creature(2).move_to(creature(1).position() + Vec2(100, 0));
+    return world().count<VazudChatBubble>() == 2;
+  };
+  ASSERT_TRUE(play->wait_until(both_talk, 6000));
+  EXPECT_EQ(creature(1).facing, 1);
+  creature(2).destroy();
+  EXPECT_FALSE(world().exists<VazudChatBubble>());
+}
+
+TEST_F(Life, NoCornerWallOrHedgeHoldsACreature) {
+  add_creature();
+  start();
+  world().spawn<bush>({110, 70});
+  for (const Vec2 spot : {Vec2(480, 0), Vec2(0, 0), Vec2(960, 0), Vec2(8, 300), Vec2(955, 300),
+                          Vec2(100, 50), Vec2(-5000, 1e300), Vec2(959, 1079)}) {
+    Deze& walker = creature();
+    walker.move_to(spot);
+    const auto is_free = [&] {
+      return walker.place_free(walker.position()) &&
+             world().touching<DecorativeBush>(walker.shape().bounds().grown(-2)) == nullptr;
+    };
+    play->wait(1);
+    EXPECT_TRUE(play->wait_until(is_free, 300)) << spot.x << ", " << spot.y;
+  }
+}
+
+TEST_F(Life, AFloaterInTheSeaFindsTheShore) {
+  add_creature({200, 700});
+  start();
+  EXPECT_TRUE(is_float(creature().sprite));
+  EXPECT_EQ(creature().z, -47);
+  EXPECT_TRUE(play->wait_until([&] { return !is_in_pond(creature()); }, 100'000));
+}
+
+TEST_F(Life, AnAbsurdRecordLivesAndIsDrawnInBothViews) {
+  for (const double absurd : {1e300, -1e300}) {
+    Row<VazudRecord>& row = add_creature();
+    row.deze_type = Form{9};
+    row.deze_evl = Evolution{-4};
+    row.hat_type = row.mask_type = 99;
+    row.vnumber = row.vmood = row.vtire = row.vlove = absurd;
+    for (const Ability& each : kAbilities) {
+      row.*each.level = row.*each.points = row.*each.grade = row.*each.progress = absurd;
+    }
+  }
+  for (const bool in_3d : {false, true}) {
+    start(in_3d);
+    play->wait(2000);
+    for (const Deze& each : world().all<Deze>()) {
+      EXPECT_TRUE((Rect{-2, -2, 962, 1082}).contains(each.position()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace radidode
