@@ -59,9 +59,7 @@ TEST_F(Calendar, StaysWhereItWasDraggedEvenAfterARestart) {
   play->wait(2);
   EXPECT_NEAR(where("W").x, 256, 0.01);
 
-  play->quit();
-  play->restart();
-  pass_title();
+  play->come_back_after();
   open(BulletinMode::calendar);
   EXPECT_NEAR(distance_between(where("W"), {256, 96}), 0, 0.01);
 }

@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/save/save_format.h"
 #include "creatures/deze.h"
-#include "playtest/driver.h"
 #include "services/bulletin/bulletin.h"
+#include "support/playthrough.h"
 
 namespace radidode {
 
 /// A player who has seen every hint and stands in the flat garden.
 class GardenVisit : public testing::Test {
  protected:
-  SaveData save;
-  Options options{.use_3d = false, .intro_shown = true};
-  MemoryFiles files;
-  std::unique_ptr<Driver> play;
-
-  GardenVisit() {
-    options.tutorial_shown.fill(true);
-    save.progress.playerName = "Tester";
-  }
+  SaveData save = quiet_save();
+  Options options = seasoned_options(View::flat);
+  std::unique_ptr<Playthrough> play;
 
   /// Its id is its place in the garden, counted from 1.
   VazudRecord& add_creature(std::string name) {
@@ -31,15 +24,7 @@ class GardenVisit : public testing::Test {
   }
 
   void arrive(const LocalTime& clock = {2027, 3, 9, 10}) {
-    play.reset();
-    files.contents = {{"savefile.ini", write_save(save)}, {"options.ini", write_options(options)}};
-    play = std::make_unique<Driver>(files, HeadlessSettings{.clock = clock});
-    pass_title();
-  }
-
-  void pass_title() const {
-    play->game().close(Overlay::main_menu);
-    play->wait(2);
+    play = std::make_unique<Playthrough>(save, options, HeadlessSettings{.clock = clock});
   }
 
   void open(BulletinMode mode) const {

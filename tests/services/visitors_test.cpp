@@ -1,6 +1,8 @@
 #include "services/npcs/visitors.h"
 
+#include "garden/goods/item.h"
 #include "services/garden_visit.h"
+#include "services/npcs/lines.h"
 
 namespace radidode {
 namespace {
@@ -66,6 +68,22 @@ TEST_F(Visitors, TheAgentPalesWithEmployment) {
   arrive({2027, 3, 31, 10});
   play->wait(25);
   EXPECT_EQ(play->world().first<Vazud_NPC_Job>()->vcolor, (Color{50, 50, 50}));
+}
+
+TEST_F(Visitors, TheBuilderRefusesAHat) {
+  arrive({2027, 3, 30, 10});
+  Visitor& builder = *play->world().first<Visitor>();
+  builder.start_action(spr_front_still, 10'000);
+  const Item& hat = play->world().spawn<Item>({200, 150});
+  play->wait(2);
+  play->hold(play->window_position(hat));
+  play->glide(play->window_position(builder) - Vec2(0, 20));
+  play->wait(10);
+  play->release();
+  play->wait(4);
+  EXPECT_TRUE(play->world().exists<Item>());
+  EXPECT_TRUE(std::any_of(kBuilderRefusals.begin(), kBuilderRefusals.end(),
+                          [this](std::string_view line) { return play->shows(line); }));
 }
 
 TEST_F(Visitors, AreBroughtBackToTheLawn) {

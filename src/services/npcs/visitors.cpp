@@ -82,7 +82,7 @@ void Vazud_NPC_Job::step() {
 
 void admit_visitors(Game& game) {
   game.world.spawn<Vazud_NPC_Con>({260, 330});
-  game.world.spawn<Vazud_NPC_Job>({630, 270});
+  game.world.spawn<Vazud_NPC_Job>({700, 220});
   game.world.spawn<Vazud_NPC_Doctor>({370, 250});
 }
 
