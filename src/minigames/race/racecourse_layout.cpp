@@ -44,7 +44,7 @@ class Groundsman {
     constexpr Vec2 kBesideStart{276, -64};
     put_pair(spr_race_chequered_flag, kFlutter, course.finish(), kBesideFinish);
     put_pair(spr_race_balloons, kSwaying, course.start(), kBesideStart);
-    put_pair(spr_race_grandstand, kCheering, course.finish(), {430, -124});
+    put_pair(spr_race_grandstand, kCheering, course.finish(), {430, -140});
     put_pair(spr_race_grandstand, kCheering, course.start(), {520, -20});
     for (std::size_t i = 0; i < course.cells().size(); i += 2) {
       const TrackCell& cell = course.cells()[i];

@@ -7,7 +7,7 @@
 #include "minigames/race/player_racer.h"
 #include "minigames/race/race_controller.h"
 #include "minigames/race/scenery.h"
-#include "playtest/driver.h"
+#include "support/playthrough.h"
 
 namespace radidode {
 
@@ -19,8 +19,7 @@ class RaceDay : public testing::Test {
   static constexpr int kRunCourse = 1, kSwimCourse = 2, kPowerCourse = 4;
 
   void open_garden(double points, double stamina, int creatures = 1) {
-    SaveData save;
-    save.progress.playerName = "Ada";
+    SaveData save = quiet_save();
     for (int slot = 1; slot <= creatures; ++slot) {
       Row<VazudRecord>& row = save.garden.creatures.emplace_back();
       row.name = slot == creatures ? "Dash" : "Idle";
@@ -28,13 +27,7 @@ class RaceDay : public testing::Test {
       row.vrunstat = row.vswimstat = row.vflystat = points;
       row.vstaminastat = stamina;
     }
-    Options options;
-    options.use_3d = false;
-    options.tutorial_shown.fill(true);
-    files.contents = {{"savefile.ini", write_save(save)}, {"options.ini", write_options(options)}};
-    play.emplace(files);
-    play->game().close(Overlay::main_menu);
-    play->wait(2);
+    play.emplace(save);
   }
 
   void enter_race(int course, int level, double id = kRunnerId) {
@@ -62,10 +55,9 @@ class RaceDay : public testing::Test {
 
   MiniGame3_Race_Controller& race() { return *play->world().first<MiniGame3_Race_Controller>(); }
   MiniGame3_P_Deze& runner() { return *play->world().first<MiniGame3_P_Deze>(); }
-  SaveData saved() { return read_save(files.contents["savefile.ini"], {}).content; }
+  SaveData saved() { return read_save(play->files.contents["savefile.ini"], {}).content; }
 
-  MemoryFiles files;
-  std::optional<Driver> play;
+  std::optional<Playthrough> play;
 };
 
 }  // namespace radidode

@@ -1,3 +1,4 @@
+#include "garden/toys/toy.h"
 #include "minigames/race/race_button.h"
 #include "minigames/race/race_day.h"
 
@@ -37,7 +38,16 @@ TEST_F(RaceDay, AWinnerThatNoRowHoldsLeavesNoFlag) {
   play->wait(40);
   ASSERT_EQ(runner().place, 1);
   EXPECT_FALSE(saved().garden.creatures[0].racedata_b_1);
-  EXPECT_EQ(files.contents["savefile.ini"].find("RaceData_B_10"), std::string::npos);
+  EXPECT_EQ(play->files.contents["savefile.ini"].find("RaceData_B_10"), std::string::npos);
+}
+
+TEST_F(RaceDay, AWinOnThePowerCourseBringsItsPrize) {
+  open_garden(kChampion, kChampion);
+  EXPECT_FALSE(play->world().exists<Toy>());
+  enter_race(kPowerCourse, kEasy);
+  run_home();
+  EXPECT_TRUE(play->world().exists<Ball>());
+  EXPECT_FALSE(play->world().exists<TV>());
 }
 
 TEST_F(RaceDay, TheOldButtonNeedsACreatureAndRunsTheFirstCourseAtEasy) {
