@@ -28,14 +28,14 @@ void add_land(World& world) {
 void add_water(World& world) {
   constexpr Rect kFalls{464, 540, 528, 604};
   constexpr Rect kSea{0, 604, 1920, 1080};
-  world.spawn<Waterfall>({540, 372});
+  world.spawn<Waterfall>({564, 378});
   world.spawn<BankedPond>({500, 444});
   world.spawn<mask_river>({496, 492});
   world.spawn<Waterfall2>({496, 540});
   for (const Rect& area : {kFalls, kSea}) world.spawn<OpenWater>(area.origin(), area.size());
 
   world.spawn<GroundTile>({440, 420}, BG_WaterH);
-  world.spawn<GroundTile>({566, 428}, BG_WaterHD);
+  world.spawn<GroundTile>({560, 434}, BG_WaterHD);
   world.spawn<GroundTile>({478, 400}, BG_WaterD);
   world.spawn<GroundTile>({496, 660}, BG_WaterV);
 }

@@ -8,15 +8,14 @@ namespace radidode {
 
 void ConstructionSign::create() {
   sprite = spr_construction_sign;
-  z = 64;
+  z = 64;  // Any higher and the camera, which looks down, cuts the board off.
   set_depth();
 }
 
 void ConstructionSign::draw(DrawList& out) {
-  constexpr double kHoverHeight = 128;
   const Vec2 origin = position() + Vec2(16, 0);
   if (!in_3d()) return draw_board(out, origin, 1);
-  const auto upright = out.upright_at({origin, kHoverHeight});
+  const auto upright = out.upright_at({origin, z});
   draw_board(out, {}, d3d_Scale);
 }
 

@@ -13,7 +13,7 @@ struct SkyBody::Kind {
   double depth;  ///< It stands twice this far behind the lawn.
   int hours_ahead;
   double pixels_per_second;
-  Color rays;
+  Paint rays;
 };
 
 namespace {
@@ -33,7 +33,7 @@ constexpr Daylight kNight{spr_sky_night,
                           Color::hex(0x8794cc)};
 
 constexpr SkyBody::Kind kSun{s_sun, 480, 0, 1, kWhite};
-constexpr SkyBody::Kind kMoon{s_moon, 237, 12, 2, kGrey};
+constexpr SkyBody::Kind kMoon{s_moon, 237, 12, 2, {kGrey, 0.4}};
 
 /// Over the garden from left to right, above the sea from dawn to dusk.
 Vec2 on_sky_arc(double hour) {
@@ -109,7 +109,7 @@ void SkyBody::draw(DrawList& out) {
   if (risen < -1) return;
 
   const auto upright = out.upright_at({x, -2 * depth, height});
-  const Paint rays{kind_.rays, std::clamp(risen, 0.0, 1.0)};
+  const Paint rays{kind_.rays.color, kind_.rays.alpha * std::clamp(risen, 0.0, 1.0)};
   for (const double turn : {0, 120, 240}) {
     out.sprite(s_sunbeam, {}, {.angle = sunbeam_direction + turn, .paint = rays});
   }
