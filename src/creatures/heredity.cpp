@@ -1,6 +1,7 @@
 #include "creatures/heredity.h"
 
 #include "engine/random.h"
+#include "garden/plants/fruit_bush.h"
 
 namespace radidode {
 namespace {
@@ -27,13 +28,6 @@ Color inherited_color(Color one, Color other, Random& random) {
   const double red = channel(&Color::red);
   const double green = channel(&Color::green);
   return Color::rgb(red, green, channel(&Color::blue));
-}
-
-std::string in_lower_case(std::string text) {
-  for (char& letter : text) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return text;
 }
 
 /// What goes unchanged from an elder to its egg, and from an egg to its hatchling.
@@ -83,7 +77,7 @@ void hatch_into(const EggRecord& egg, VazudRecord& hatchling) {
     hatchling.*ability.points = egg.*ability.points;
   }
   if (!egg.name.empty()) hatchling.name = egg.name;
-  hatchling.lore = "From " + in_lower_case(egg.lore);
+  hatchling.lore = lore_of_offspring(egg.lore);
   hatchling.rarity = egg.rarity;
   hatchling.vabuse = egg.vabuse;
   hatchling.evl_time = egg.evl_time;

@@ -36,8 +36,4 @@ void move_apart(GameEntity& thing, const Entity& other) {
   thing.x += away(thing.x, other.x);
 }
 
-void edge_away(Entity& thing, const Entity& obstacle) {
-  thing.move_by({thing.x >= obstacle.x ? 1 : -1, thing.y > obstacle.y ? 1 : -1});
-}
-
 }  // namespace radidode

@@ -36,7 +36,4 @@ bool keep_apart_from(GameEntity& thing) {
   return other != nullptr;
 }
 
-/// 1 pixel away from an obstacle on each axis.
-void edge_away(Entity& thing, const Entity& obstacle);
-
 }  // namespace radidode

@@ -3,10 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/hand/hand.h"
-#include "core/save/save_format.h"
 #include "creatures/deze.h"
 #include "creatures/egg.h"
-#include "playtest/driver.h"
+#include "support/playthrough.h"
 
 namespace radidode {
 
@@ -23,15 +22,11 @@ class CreatureGarden : public testing::Test {
     return row;
   }
 
-  void start(bool in_3d = false) {
-    Options options{.use_3d = in_3d, .show_particles = true, .intro_shown = true};
-    options.tutorial_shown.fill(true);
+  void start(View view = View::flat) {
+    Options options = seasoned_options(view);
+    options.show_particles = true;
     save.progress.playerName = "Robin";
-    files.contents["options.ini"] = write_options(options);
-    files.contents["savefile.ini"] = write_save(save);
-    play.emplace(files, HeadlessSettings{.clock = kNow});
-    play->game().close(Overlay::main_menu);
-    play->wait(6);
+    play.emplace(save, options, HeadlessSettings{.clock = kNow});
   }
 
   World& world() { return play->world(); }
@@ -39,17 +34,17 @@ class CreatureGarden : public testing::Test {
   Deze& creature(int number = 1) {
     return *world().find<Deze>([number](const Deze& each) { return each.vnumber == number; });
   }
-  /// Keeps it from wandering off while the pointer works on it.
+  /// Keeps it from wandering off, and from every whim, while the pointer works on it.
   Deze& settled(int number = 1) {
     creature(number).start_action(spr_sit, 18'000);
+    creature(number).laziness = 1e9;
     return creature(number);
   }
 
   static constexpr LocalTime kNow{.year = 2027, .month = 3, .day = 8, .hour = 20};
 
   SaveData save;
-  MemoryFiles files;
-  std::optional<Driver> play;
+  std::optional<Playthrough> play;
 };
 
 }  // namespace radidode

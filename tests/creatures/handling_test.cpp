@@ -6,7 +6,7 @@ namespace radidode {
 namespace {
 
 /// By pointer alone, in 2D and in 3D.
-class Handling : public CreatureGarden, public testing::WithParamInterface<bool> {
+class Handling : public CreatureGarden, public testing::WithParamInterface<View> {
  protected:
   void begin() {
     if (save.garden.creatures.empty()) add_creature();
@@ -157,7 +157,7 @@ TEST_P(Handling, AnEggCarriedToTheStoreSellsForHalf) {
   EXPECT_EQ(play->state().coins, 500 + row.items_price / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothViews, Handling, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothViews, Handling, testing::Values(View::flat, View::solid));
 
 }  // namespace
 }  // namespace radidode

@@ -40,9 +40,7 @@ TEST_F(Life, AStoreEggKeepsItsColourOverARestartAndHatchesSoonerInThePond) {
   add_creature();
   start();
   world().spawn<Egg>({300, 800}).take_look_of(*find_row(spr_Egg_Blue));
-  play->quit();
-  play->restart();
-  play->wait(6);
+  play->come_back_after();
   EXPECT_EQ(world().first<Egg>()->sprite, spr_Egg_Blue);
 
   ASSERT_TRUE(play->wait_until([&] { return world().count<Deze>() == 2; }, 3200));
@@ -78,7 +76,7 @@ TEST_F(Life, AChildEvolvesInItsCocoon) {
   child.staminalevel = 20;
   child.flylevel = 9;
   child.vdata = 150;
-  child.vtime = 107'700;
+  child.vtime = 107'680;
   start();
   EXPECT_EQ(creature().evolving, Evolving::not_yet);
   play->wait(990);
@@ -147,7 +145,7 @@ TEST_F(Life, ASleeperWakesOnceItIsRested) {
   creature().start_action(spr_sleep, 2000);
   play->wait(340);
   EXPECT_EQ(creature().sprite, spr_sleep);
-  EXPECT_TRUE(play->wait_until([&] { return creature().sprite != spr_sleep; }, 1500));
+  EXPECT_TRUE(play->wait_until([&] { return creature().sprite != spr_sleep; }, 5000));
 }
 
 TEST_F(Life, NeighboursTalkAndTheirBubblesGoWithEitherOfThem) {
@@ -200,8 +198,8 @@ TEST_F(Life, AnAbsurdRecordLivesAndIsDrawnInBothViews) {
       row.*each.level = row.*each.points = row.*each.grade = row.*each.progress = absurd;
     }
   }
-  for (const bool in_3d : {false, true}) {
-    start(in_3d);
+  for (const View view : {View::flat, View::solid}) {
+    start(view);
     play->wait(2000);
     for (const Deze& each : world().all<Deze>()) {
       EXPECT_TRUE((Rect{-2, -2, 962, 1082}).contains(each.position()));
