@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "garden/goods/fruit.h"
+#include "garden/plants/fruit_bush.h"
+#include "garden/plants/growth.h"
+#include "garden/plants/seed.h"
+#include "support/playthrough.h"
+
+namespace radidode {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Vec2 kBed{330, 330};
+
+int hanging_fruit(const World& world) {
+  int count = 0;
+  for (const Fruit& fruit : world.all<Fruit>()) count += fruit.createdbybush ? 1 : 0;
+  return count;
+}
+
+void choose(Playthrough& play, const Entity& plant, std::string_view sign) {
+  play.wait(45);
+  play.double_tap(play.window_position(plant));
+  play.wait(45);
+  play.click(sign);
+}
+
+class Plants : public testing::TestWithParam<View> {};
+
+TEST_P(Plants, ASeedIsPlantedBearsFruitAndIsShakenAndChopped) {
+  Playthrough play(quiet_save(), GetParam());
+  Seed& seed = play.world().spawn<Seed>(kBed, *find_row(spr_seedbag, spr_Fruit_Pink));
+  choose(play, seed, "Plant");
+  ASSERT_GT(seed.v_time, kRootingAge);
+
+  play.come_back_after(2h);
+  play.wait(120);
+  ASSERT_EQ(hanging_fruit(play.world()), 3);
+  play.come_back_after();
+  ASSERT_EQ(hanging_fruit(play.world()), 3);
+  const Handle<FruitBush> grown = *play.world().first<FruitBush>();
+  EXPECT_EQ(grown->lore, "From grows a pink bush.");
+  const Fruit& fruit = *play.world().first<Fruit>();
+  EXPECT_EQ(fruit.name, "Pink Fruit");
+
+  choose(play, *grown, "Shake");
+  play.wait(45);
+  const Vec2 branch = play.window_position(fruit);
+  play.hold(branch);
+  for (int i = 0; i < 100; ++i) play.glide(branch + Vec2(i % 2 == 0 ? 6 : -6, 0), 1);
+  play.release();
+  EXPECT_FALSE(fruit.createdbybush);
+
+  const double coins = play.state().coins;
+  choose(play, *grown, "Chop");
+  play.wait(120);
+  EXPECT_FALSE(grown);
+  EXPECT_EQ(play.state().coins, coins + 750);
+  EXPECT_EQ(hanging_fruit(play.world()), 0);
+}
+
+TEST_P(Plants, ASeedNeitherGrowsNorRootsInACrowd) {
+  Playthrough play(quiet_save(), GetParam());
+  play.world().spawn<Seed>(kBed + Vec2(70, 0)).v_time = 2 * kRootingAge;
+  Seed& seed = play.world().spawn<Seed>(kBed);
+  choose(play, seed, "Plant");
+  EXPECT_TRUE(play.shows("Too close to other plants!"));
+  EXPECT_LE(seed.v_time, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothViews, Plants, testing::Values(View::flat, View::solid));
+
+TEST(Absence, WithersASavedBushAfterAWeekButSparesWhatIsBoughtAfterwards) {
+  for (const auto absence : {7 * 24h - 1min, 7 * 24h + 1min}) {
+    Playthrough play;
+    play.world().spawn<FruitBush>({200, 200});
+    play.come_back_after(absence);
+    Seed& bought = play.world().spawn<Seed>(kBed);
+    play.wait(60);
+    const int survivors = absence < 7 * 24h ? 1 : 0;
+    EXPECT_EQ(play.world().count<FruitBush>(), survivors);
+    ASSERT_EQ(play.world().count<Seed>(), 1);
+
+    bought.v_time = kBushAge;
+    play.wait(60);
+    EXPECT_EQ(play.world().count<FruitBush>(), survivors + 1);
+  }
+}
+
+TEST(Absence, CountsForASeedInDaysOrClockHoursOrClockMinutes) {
+  const DateTime left =
+      DateTime::from_local({.year = 2027, .month = 1, .day = 9, .hour = 23, .minute = 50});
+  const std::pair<double, double> minutes_away_and_counted[] = {
+      {5, 5}, {20, 60}, {1430, 1430}, {3000, 2880}, {-5, 0}, {-3000, 0}};
+  for (const auto& [away, counted] : minutes_away_and_counted) {
+    EXPECT_EQ(seed_catch_up(left, left.plus_seconds(60 * away)), counted * kFramesPerMinute)
+        << away;
+  }
+}
+
+}  // namespace
+}  // namespace radidode
