@@ -16,6 +16,13 @@ void Carriable::take_hold_on_press(const Rect& box) {
   }
 }
 
+bool Carriable::is_picture_pointed_at(Vec2 shown_size) const {
+  if (!in_3d()) return false;
+  const Vec2 top_left = game().to_view({x - shown_size.x / 2, y, z + shown_size.y});
+  const Vec2 bottom_right = game().to_view({x + shown_size.x / 2, y, z});
+  return Rect::spanning(top_left, bottom_right).surrounds(game().view_pointer());
+}
+
 bool Carriable::follow_hand() {
   constexpr Vec2 kBelowPointer{0, 15};
   if (input().left().held) {

@@ -18,6 +18,9 @@ class Carriable : public GameEntity, public Holdable {
   void take_hold();
   /// Takes hold on a press with the ground pointer in the box, if the hand is empty.
   void take_hold_on_press(const Rect& box);
+  /// Whether the pointer is on the thing's upright picture in 3D, shown at that size. The ground
+  /// under such a pointer may lie far behind the thing.
+  bool is_picture_pointed_at(Vec2 shown_size) const;
 
   /// For a held thing's end-step: hangs it below the pointer, or lets it go when the button is up.
   /// Answers whether it is still held.

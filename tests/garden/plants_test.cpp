@@ -46,7 +46,7 @@ TEST_P(Plants, ASeedIsPlantedBearsFruitAndIsShakenAndChopped) {
 
   choose(play, *grown, "Shake");
   play.wait(45);
-  const Vec2 branch = play.window_position(fruit);
+  const Vec2 branch = play.window_position(fruit) - Vec2(0, 8);
   play.hold(branch);
   for (int i = 0; i < 100; ++i) play.glide(branch + Vec2(i % 2 == 0 ? 6 : -6, 0), 1);
   play.release();
@@ -62,7 +62,7 @@ TEST_P(Plants, ASeedIsPlantedBearsFruitAndIsShakenAndChopped) {
 
 TEST_P(Plants, ASeedNeitherGrowsNorRootsInACrowd) {
   Playthrough play(quiet_save(), GetParam());
-  play.world().spawn<Seed>(kBed + Vec2(70, 0)).v_time = 2 * kRootingAge;
+  play.world().spawn<Seed>(kBed + Vec2(60, 0)).v_time = 2 * kRootingAge;
   Seed& seed = play.world().spawn<Seed>(kBed);
   choose(play, seed, "Plant");
   EXPECT_TRUE(play.shows("Too close to other plants!"));

@@ -36,7 +36,8 @@ void Good::answer_hold(bool may_be_taken) {
   if (!pressed) hold_meter_.reset();
   const Rect reach = Rect::around(position(), size() * 2.0);
   const bool pressed_long =
-      hold_meter_.advance(pressed && reach.surrounds(state().ground_pointer()));
+      hold_meter_.advance(pressed && (reach.surrounds(state().ground_pointer()) ||
+                                      is_picture_pointed_at(size() * d3d_Scale)));
 
   if (pressed_long && may_be_taken && hand_move < kRubPerMove &&
       state().control_touch_scheme != HandMode::pet && check_for_hold(game(), category())) {

@@ -15,13 +15,8 @@ constexpr double kToyPay = 5;
 
 }  // namespace
 
-/// In 3D a toy stands well above its patch of ground, so a press on its picture takes it too.
 void Toy::pointer_events() {
-  if (!in_3d() || !input().left().pressed || hand().select) return;
-  const Vec2 extent = size();
-  const Rect picture = Rect::spanning(game().to_view({x - extent.x / 2, y, extent.y}),
-                                      game().to_view({x + extent.x / 2, y, 0}));
-  if (picture.surrounds(game().view_pointer())) take_hold();
+  if (input().left().pressed && !hand().select && is_picture_pointed_at(size())) take_hold();
 }
 
 void Toy::step() {
