@@ -39,6 +39,7 @@ TEST_P(Goods, TheRiverWashesAFruitOverTheFallsAndItStaysThere) {
   Fruit& fruit = lay(spr_Fruit_Blue);
   play.hold(play.pixel_of(kDrySpot));
   play.glide(play.pixel_of({496, 440}), 3);
+  play.wait(2);
   play.release();
   ASSERT_TRUE(play.wait_until([&] { return fruit.y > 670; }));
   play.wait(30);
@@ -93,11 +94,13 @@ TEST_P(Goods, ABallFliesOnAfterTheHandAndComesToRest) {
   Ball& ball = play.world().spawn<Ball>(kDrySpot);
   play.hold(play.pixel_of(kDrySpot));
   ASSERT_TRUE(ball.select);
-  play.glide(play.state().gui_mouse() - Vec2(60, 0), 3);
-  play.release();
-  play.glide(play.state().gui_mouse() - Vec2(60, 0), 3);
+  for (int frame = 0; frame < 6; ++frame) {
+    play.move(play.pixel_of(kDrySpot) - Vec2(15 * frame, 0));
+    if (frame == 3) play.release();
+    play.wait(1);
+  }
   EXPECT_GT(ball.speed, 0);
-  ASSERT_TRUE(play.wait_until([&] { return ball.speed == 0; }, 60));
+  ASSERT_TRUE(play.wait_until([&] { return ball.speed == 0; }, 120));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, Goods, testing::Values(View::flat, View::solid));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/props.h"
 #include "garden/goods/fruit.h"
 #include "garden/plants/fruit_bush.h"
 #include "garden/plants/growth.h"
@@ -70,6 +71,19 @@ TEST_P(Plants, ASeedNeitherGrowsNorRootsInACrowd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, Plants, testing::Values(View::flat, View::solid));
+
+TEST(Growth, ASquareSeedEndsAsADecorativeBushAndTheStarterBushDropsItsFruit) {
+  Playthrough play;
+  Seed& seed = play.world().spawn<Seed>(kBed);
+  seed.type = spr_bush_square;
+  seed.v_time = kBushAge;
+  play.wait(2000);
+  EXPECT_EQ(play.list("bush").size(), 1U);
+  EXPECT_FALSE(play.world().exists<FruitBush>());
+  ASSERT_EQ(play.world().count<Fruit>(), 1);
+  EXPECT_EQ(hanging_fruit(play.world()), 0);
+  EXPECT_GT(play.world().first<Fruit>()->hp, 20);
+}
 
 TEST(Absence, WithersASavedBushAfterAWeekButSparesWhatIsBoughtAfterwards) {
   for (const auto absence : {7 * 24h - 1min, 7 * 24h + 1min}) {

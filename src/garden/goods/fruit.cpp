@@ -4,6 +4,8 @@
 #include "core/camera/billboard.h"
 #include "core/game.h"
 #include "garden/plants/fruit_bush.h"
+#include "garden/props/bush.h"
+#include "garden/props/statue.h"
 #include "garden/water_rules.h"
 
 namespace radidode {
@@ -20,6 +22,14 @@ double snapped_size(double hp, double last_size) {
   const double fifths = std::round(hp) / kBudHp;
   const bool on_a_step = fifths >= 1 && fifths <= 5 && fifths == std::floor(fifths);
   return on_a_step ? fifths / 5 : std::clamp(last_size, 0.2, 1.0);
+}
+
+/// Keeps a fruit from lying hidden behind something tall.
+template <class Obstacle>
+void roll_clear_of(Fruit& fruit) {
+  if (const Obstacle* obstacle = fruit.world().touching<Obstacle>(fruit.shape())) {
+    edge_away(fruit, *obstacle);
+  }
 }
 
 }  // namespace
@@ -69,7 +79,13 @@ void Fruit::step() {
   if (!createdbybush) make_room();
 }
 
-void Fruit::collisions() { Good::collisions(); }
+void Fruit::collisions() {
+  if (speed == 0 && !select && !createdbybush) {
+    roll_clear_of<StoneDude>(*this);
+    roll_clear_of<bush>(*this);
+  }
+  Good::collisions();
+}
 
 void Fruit::end_step() {
   be_carried();

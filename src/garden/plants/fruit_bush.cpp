@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "garden/goods/fruit.h"
 #include "garden/plants/growth.h"
+#include "garden/props/bush.h"
 
 namespace radidode {
 namespace {
@@ -92,7 +93,9 @@ void FruitBush::chosen(Spot spot) {
 }
 
 void FruitBush::become_square_bush() {
-  // SQUARE
+  auto& square = world().spawn<bush>(position());
+  square.rarity = rarity;
+  square.lore = lore_of_offspring(lore);
   destroy();
 }
 

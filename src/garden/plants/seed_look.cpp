@@ -52,7 +52,8 @@ void Seed::draw_upright(DrawList& out) const {
   };
   if (stage_ > 0) return stand(spr_bg_bush3, {}, size() * (kScalePerStage * stage_));
   stand(spr_seedbag, {0, -1, 0}, {64, 64});
-  stand(type, {1, 1, 4}, size() * kScalePerStage);
+  constexpr Vec3 kOnLabel{1, 0, 15};
+  stand(type, kOnLabel, size() * kScalePerStage);
 }
 
 }  // namespace radidode
