@@ -28,7 +28,7 @@ double snapped_size(double hp, double last_size) {
 template <class Obstacle>
 void roll_clear_of(Fruit& fruit) {
   if (const Obstacle* obstacle = fruit.world().touching<Obstacle>(fruit.shape())) {
-    edge_away(fruit, *obstacle);
+    fruit.move_by({fruit.x >= obstacle->x ? 1 : -1, fruit.y > obstacle->y ? 1 : -1});
   }
 }
 
