@@ -45,8 +45,18 @@ class RaceDay : public testing::Test {
   }
 
   void run_to_frame(int frame) { play->wait(frame - race().tt); }
+
+  /// Drawing decides nothing while nobody taps, so long runs go without it.
+  void show_race(bool shown) {
+    race().visible = shown;
+    for (Racer& racer : play->world().all<Racer>()) racer.visible = shown;
+  }
+
   void run_to_finish() {
+    show_race(false);
     ASSERT_TRUE(play->wait_until([&] { return race().race_over; }, 9000));
+    show_race(true);
+    play->wait(1);
   }
   void run_home() {
     run_to_finish();

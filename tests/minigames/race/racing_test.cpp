@@ -31,6 +31,7 @@ TEST_P(EveryCourse, TakesAMatchedCreature30To75SecondsWithAllLanesOnTheTrack) {
   open_garden(0, 0);
   enter_race(GetParam().course, GetParam().level);
   match_the_rivals();
+  show_race(false);
   while (!race().race_over && race().tt < 6000) {
     play->wait(20);
     for (const Racer& racer : play->world().all<Racer>()) {
@@ -43,7 +44,6 @@ TEST_P(EveryCourse, TakesAMatchedCreature30To75SecondsWithAllLanesOnTheTrack) {
       race().record().bestRaceTimeMinute * 60 + race().record().bestRaceTimeSecond;
   EXPECT_GE(seconds, 30);
   EXPECT_LE(seconds, 75);
-  RecordProperty("seconds", static_cast<int>(seconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, EveryCourse, testing::ValuesIn(kRaceFlags),
@@ -60,7 +60,7 @@ TEST_F(RaceDay, AStrongCreatureWinsAtHardAndStandsOnTheFirstPodium) {
   }
 
   const RacePodium& podium = *play->world().first<MG3_R_1P>();
-  play->wait(33);
+  play->wait(32);
   EXPECT_FALSE(podium.visible);
   play->wait(1);
   EXPECT_TRUE(podium.visible);
