@@ -4,13 +4,16 @@
 #include "art/scenery.h"
 #include "core/game.h"
 #include "garden/scenery/backdrop.h"
+#include "minigames/frame/game_over.h"
+#include "minigames/frame/start_overlay.h"
 #include "scenes/garden_scene.h"
 #include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
 
 namespace radidode {
+namespace {
 
-void Scenes::populate(Game& game) {
+void spawn_content(Game& game) {
   switch (game.scene()) {
     case Scene::DezeGarden:
       return populate_garden(game);
@@ -48,7 +51,17 @@ void Scenes::populate(Game& game) {
   }
 }
 
-void Scenes::open(Game& /*game*/, Overlay /*overlay*/) {}
+}  // namespace
+
+void Scenes::populate(Game& game) {
+  spawn_content(game);
+  if (game.traits().is_minigame()) open(game, Overlay::pause);
+}
+
+void Scenes::open(Game& game, Overlay overlay) {
+  if (overlay == Overlay::pause) game.world.spawn<Minigame_Controller>({});
+  if (overlay == Overlay::game_over) game.world.spawn<Minigame_finished>({});
+}
 
 Handle<Entity> Scenes::create_backdrop(Game& game) {
   if (game.scene() == Scene::RaceRoom) {

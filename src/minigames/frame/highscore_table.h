@@ -1,0 +1,11 @@
+#pragma once
+
+namespace radidode {
+
+class DrawList;
+class Game;
+
+/// The current scene's eight best scores, in the right half of the window.
+void draw_highscore_table(Game& game, DrawList& out);
+
+}  // namespace radidode

@@ -1,0 +1,55 @@
+#include "minigames/frame/start_overlay.h"
+
+#include "core/game.h"
+#include "core/ui/style.h"
+#include "minigames/frame/help_texts.h"
+#include "minigames/frame/highscore_table.h"
+#include "minigames/frame/start_listener.h"
+
+namespace radidode {
+
+void Minigame_Controller::timer_fired(TimerId timer) {
+  FrameOverlay::timer_fired(timer);
+  tutorial_use = random().pick(tutorial_text());
+}
+
+void Minigame_Controller::draw_gui(DrawList& out) {
+  if (game().is_open(Overlay::tutorial)) return;
+  const Scene scene = game().scene();
+  draw_backdrop(out, game_name(scene), state().gui_scale());
+
+  if (std::exchange(menu, Page::main) == Page::help_requested) {
+    world().spawn<ShowTutorial>({}, help_pages(scene));
+  } else {
+    if (row_clicked(out, 0, "Start Game!")) start_game();
+    if (row_clicked(out, 1, "Help!")) {
+      menu = Page::help_requested;
+      return;
+    }
+    if (game().traits().kind != SceneKind::contest) draw_highscore_table(game(), out);
+    if (row_clicked(out, 2, "Back")) game().go_to(Scene::DezeGarden);
+  }
+  draw_tip(out);
+}
+
+void Minigame_Controller::start_game() {
+  world().unfreeze_all();
+  destroy();
+  for (StartListener& listener : world().all<StartListener>()) listener.start_pressed();
+}
+
+void Minigame_Controller::draw_tip(DrawList& out) const {
+  constexpr Vec2 kMargin{4, 64};
+  const double scale = state().gui_scale();
+  const Vec2 corner = state().gui_size() - kMargin * scale;
+  out.text(tutorial_use, corner - 2.0,
+           {.font = font_timers,
+            .scale = swell() * scale,
+            .paint = kCyan,
+            .halign = HAlign::right,
+            .valign = VAlign::bottom,
+            .wrap_width = state().gui_width - kMargin.y * scale,
+            .shadow = TextShadow{}});
+}
+
+}  // namespace radidode
