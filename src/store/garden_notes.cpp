@@ -1,0 +1,76 @@
+#include "store/garden_notes.h"
+
+#include "art/store.h"
+#include "core/game.h"
+#include "core/ui/message_box.h"
+#include "core/ui/style.h"
+#include "creatures/deze.h"
+#include "garden/props/bush.h"
+#include "store/stat_bars.h"
+
+namespace radidode {
+namespace {
+
+constexpr std::string_view kSellQuestion =
+    "Are you sure you want to sell your slime?\r\n        (This action cannot be undone!)";
+constexpr std::string_view kChopQuestion = "Are you sure you want to cut down this bush?";
+
+struct Popup {
+  Ability ability;
+  bool StatUpdates::*changed;
+};
+
+/// From the bottom of the stack up.
+constexpr std::array<Popup, 5> kPopups{{{kSwim, &StatUpdates::vswim_update},
+                                        {kRun, &StatUpdates::vrun_update},
+                                        {kFly, &StatUpdates::vfly_update},
+                                        {kPower, &StatUpdates::vpower_update},
+                                        {kStamina, &StatUpdates::vstamina_update}}};
+
+// Places in the stack of popups, as `vupdate` counts them.
+constexpr int kLowestPlace = -2;
+constexpr int kPlaceOutOfSight = 60;
+constexpr double kPlacePitch = 60;
+
+void draw_popup(DrawList& out, const Deze& creature, const Ability& ability, int place) {
+  constexpr Vec2 kLabel{0, -30};
+  constexpr Vec2 kBar{-97, 0};
+  const Vec2 at = creature.screen_position() - Vec2(0, 2 * creature.size().y + place * kPlacePitch);
+  out.text(ability.label, at + kLabel,
+           {.font = font_stats, .halign = HAlign::centre, .shadow = TextShadow{{-2, 2}}});
+  draw_stat_bar(out, spr_stat_bar, at + kBar, creature.*ability.progress);
+}
+
+/// Once the timer stops putting the stack back, it climbs off the screen.
+void run_popups(DrawList& out, Deze& creature, bool shown) {
+  if (creature.update_timer > 0) {
+    --creature.update_timer;
+    creature.vupdate = kLowestPlace;
+  }
+  if (!shown || creature.vupdate > kPlaceOutOfSight) return;
+  for (const Popup& popup : kPopups) {
+    if (creature.*popup.changed) draw_popup(out, creature, popup.ability, creature.vupdate++);
+  }
+}
+
+template <class Thing>
+void draw_question(const Game& game, DrawList& out, std::string_view question) {
+  for (const Thing& thing : game.world.all<Thing>()) {
+    if (thing.vazud_menu != MenuPage::yes_no) continue;
+    draw_message(game, out, thing.screen_position(), question);
+  }
+}
+
+}  // namespace
+
+void draw_garden_notes(const Game& game, DrawList& out) {
+  for (Deze& creature : game.world.all<Deze>()) run_popups(out, creature, !game.state.vsout);
+  draw_question<Deze>(game, out, kSellQuestion);
+  draw_question<bush_wide>(game, out, kChopQuestion);
+  draw_question<bush_tall>(game, out, kChopQuestion);
+  for (const Deze& creature : game.world.all<Deze>()) {
+    if (creature.ps) creature.ps->draw(out);
+  }
+}
+
+}  // namespace radidode

@@ -1,0 +1,212 @@
+#include "core/ui/tutorial.h"
+#include "creatures/egg.h"
+#include "garden/goods/item.h"
+#include "garden/plants/seed.h"
+#include "garden/plants/starter_bush.h"
+#include "garden/props/bush.h"
+#include "store/store_controller.h"
+#include "store/store_game.h"
+
+namespace radidode {
+namespace {
+
+constexpr Vec2 kFirstStoreRow{80, 120};
+constexpr Vec2 kLastBackpackRow{80, 400};
+constexpr Vec2 kUpArrow{80, 40};
+constexpr Vec2 kDownArrow{80, 505};
+
+class Panels : public StoreGame {
+ protected:
+  void press_for(Vec2 point, int frames) {
+    play->hold(point, frames);
+    play->release();
+    play->wait(2);
+  }
+
+  void pack_fruit(int count) {
+    for (int i = 1; i <= count; ++i) {
+      save.backpack.fruit_inventory.push_back(
+          {{.name = "No. " + std::to_string(i)}, spr_Fruit_Blue});
+    }
+  }
+};
+
+TEST_F(Panels, OnlyOneIsOutAtATime) {
+  enter_garden();
+  use("Store");
+  EXPECT_FALSE(play->shows("Whistle"));
+  press_for({80, 180}, 30);
+  EXPECT_FALSE(state().backpack_out);
+  use("Close");
+  use("Backpack");
+  EXPECT_TRUE(state().backpack_out);
+  EXPECT_FALSE(state().vout);
+}
+
+TEST_F(Panels, BuyingTakesAShortStillTapAndMoreThanThePrice) {
+  enter_garden();
+  use("Store");
+  press_for(kFirstStoreRow, 16);
+  play->drag(kFirstStoreRow, kFirstStoreRow + Vec2(0, 20), 2);
+  EXPECT_EQ(state().coins, 500);
+  press_for(kFirstStoreRow, 15);
+  EXPECT_EQ(state().coins, 485);
+
+  state().coins = 15;
+  play->tap(kFirstStoreRow);
+  EXPECT_EQ(state().coins, 15);
+  state().coins = 16;
+  play->tap(kFirstStoreRow);
+  EXPECT_EQ(state().coins, 1);
+}
+
+TEST_F(Panels, TheTabsLeadToTheirSectionsAtAnyWindowSize) {
+  settings.display = {1920, 1080};
+  enter_garden();
+  use("Store");
+  for (const auto& [tab, first] : {std::pair{"Eggs", "A common egg."},
+                                   {"Vitamins", "Speed Vitamin"},
+                                   {"Fruit", "Basic Fruit"}}) {
+    use(tab);
+    play->move(kFirstStoreRow * state().gui_scale());
+    play->wait(1);
+    EXPECT_TRUE(play->shows(first)) << tab;
+  }
+}
+
+TEST_F(Panels, EachKindOfWareIsDeliveredAsItself) {
+  settings.clock = {.year = 2027, .month = 3, .day = 11};  // A Thursday.
+  save.progress.coins = 10000;
+  enter_garden();
+  use("Store");
+  use("Eggs");
+  use("1200");
+  const Egg* egg = play->world().first<Egg>();
+  ASSERT_NE(egg, nullptr);
+  EXPECT_EQ(egg->sprite, spr_Egg_Purple);
+  EXPECT_EQ(egg->vcolor, (Color{236, 103, 236}));
+
+  press_for(kDownArrow, 60);
+  use("2500");
+  ASSERT_NE(named<Seed>("Green Seed"), nullptr);
+  EXPECT_EQ(named<Seed>("Green Seed")->type, spr_Fruit_Green);
+
+  use("1000");
+  const Item* hat = named<Item>("Heisen");
+  ASSERT_NE(hat, nullptr);
+  EXPECT_EQ(std::tuple(hat->type, hat->number, hat->rarity), std::tuple(ItemType::hat, 3, 0));
+  EXPECT_EQ(state().coins, 10000 - 1200 - 2500 - 1000);
+}
+
+TEST_F(Panels, TheBackpackStopsAtItsLastRowHoweverLongItIs) {
+  pack_fruit(1001);
+  save.backpack.item_inventory.push_back({{.name = "Cap"}, spr_hat_basic1});
+  enter_garden();
+  use("Backpack");
+  press_for(kDownArrow, 60);
+  EXPECT_TRUE(play->shows("No. 6"));
+  for (int i = 0; i < 260; ++i) play->drag({200, 530}, {200, 130}, 2);
+
+  use("Cap");
+  play->tap(kLastBackpackRow);
+  play->wait(2);
+  EXPECT_NE(named<Item>("Cap"), nullptr);
+  EXPECT_NE(named<Fruit>("No. 1001"), nullptr);
+  EXPECT_EQ(backpack().fruit_inventory.size(), 1000);
+}
+
+TEST_F(Panels, ATapOnAnArrowSparesTheRowBehindIt) {
+  pack_fruit(9);
+  enter_garden();
+  use("Backpack");
+  press_for(kDownArrow, 30);
+  play->tap(kUpArrow + Vec2(0, 15));
+  play->wait(2);
+  EXPECT_EQ(backpack().fruit_inventory.size(), 9);
+}
+
+TEST_F(Panels, OverlaysHoldThemBack) {
+  for (const auto& [overlay, still_drawn] : {std::pair{Overlay::bulletin, true},
+                                             {Overlay::keyboard, false},
+                                             {Overlay::introduction, false},
+                                             {Overlay::main_menu, false}}) {
+    enter_garden();
+    use("Store");
+    play->world().spawn<OverlayEntity>({}, overlay);
+    play->tap(kFirstStoreRow);
+    play->tap(SidePanel::kCloseZone.centre());
+    EXPECT_EQ(state().coins, 500);
+    EXPECT_TRUE(state().vout);
+    EXPECT_EQ(play->shows("Vitamins"), still_drawn);
+  }
+}
+
+TEST_F(Panels, EachExplainsItselfOnce) {
+  for (const Hint hint : {Hint::store, Hint::backpack, Hint::stats_panel}) {
+    options.shown(hint) = false;
+  }
+  enter_garden();
+  const auto pages_after = [&](Vec2 button) {
+    play->tap(button);
+    const auto* tutorial = play->world().first<ShowTutorial>();
+    const int pages = tutorial != nullptr ? tutorial->tutorial_totalmessages() : 0;
+    play->game().close(Overlay::tutorial);
+    play->wait(kSlide);
+    if (state().side_panel_out()) use("Close");
+    return pages;
+  };
+  EXPECT_EQ(pages_after({75, 60}), 6);
+  EXPECT_EQ(pages_after({75, 60}), 0);
+  EXPECT_EQ(pages_after({75, 180}), 5);
+  EXPECT_EQ(pages_after(kStatsButton), 5);
+}
+
+TEST_F(Panels, PopupsStandWhileTheirTimerRunsAndThenClimbAway) {
+  enter_garden();
+  pip().vswim_update = pip().vfly_update = true;
+  pip().update_timer = 30;
+  const auto height_of = [&](std::string_view label) {
+    for (const ShownText& each : play->texts()) {
+      if (each.text == label) return play->window_position(pip()).y - each.centre.y;
+    }
+    return HUGE_VAL;
+  };
+  play->wait(1);
+  const double resting = height_of("Agility");
+  play->wait(29);
+  EXPECT_NEAR(height_of("Agility"), resting, 1);
+  EXPECT_NEAR(height_of("Jump"), resting + 60, 1);
+  play->wait(10);
+  EXPECT_GT(height_of("Agility"), 1000);
+}
+
+TEST_F(Panels, AskBeforeACreatureIsSoldOrABorderBushIsCut) {
+  enter_garden();
+  play->world().spawn<bush>({300, 300}).vazud_menu = MenuPage::yes_no;
+  play->wait(1);
+  EXPECT_FALSE(play->shows("Are you sure"));
+
+  play->double_tap(play->window_position(play->world().spawn<bush_wide>({300, 400})));
+  play->wait(30);
+  use("Chop");
+  EXPECT_TRUE(play->shows("cut down this bush?"));
+
+  play->world().spawn<Deze>({200, 150});  // The last creature is not for sale.
+  play->double_tap(play->window_position(pip()));
+  play->wait(30);
+  use("Sell");
+  EXPECT_TRUE(play->shows("sell your slime?"));
+}
+
+TEST_F(Panels, AGardenWithNothingGrowingGetsAFreeSeed) {
+  enter_garden();
+  EXPECT_FALSE(play->world().exists<Seed>());
+
+  play->enter(Scene::DezeGarden);
+  play->world().destroy_all<BG_Bush2>();
+  play->wait(31);
+  EXPECT_EQ(play->world().count<Seed>(), 1);
+}
+
+}  // namespace
+}  // namespace radidode
