@@ -11,6 +11,7 @@
 #include "garden/weather.h"
 #include "services/bulletin/billboard.h"
 #include "services/npcs/visitors.h"
+#include "store/store_controller.h"
 
 namespace radidode {
 namespace {
@@ -51,6 +52,7 @@ void populate_garden(Game& game) {
   world.spawn<Billboard>({620, 130});
   world.spawn<Weather>({});
   admit_visitors(game);
+  world.spawn<StoreController>({});
 }
 
 }  // namespace radidode

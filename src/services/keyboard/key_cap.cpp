@@ -1,0 +1,32 @@
+#include "services/keyboard/key_cap.h"
+
+#include "core/ui/button.h"
+#include "core/ui/style.h"
+#include "engine/input.h"
+
+namespace radidode {
+
+bool any_button_held(const Input& input) {
+  return input.left().held || input.right().held || input.middle().held;
+}
+
+KeyTouch touch_of_key(const GameEntity& owner, const Rect& box) {
+  if (!pointer_on(owner, box)) return {};
+  const Input& input = owner.input();
+  return {.pressed = any_button_held(input),
+          .struck = input.left().released || input.right().released || input.middle().released};
+}
+
+void draw_key_cap(DrawList& out, Sprite cap, const Rect& box, bool down) {
+  out.stretched({.sprite = cap, .frame = down ? 1.0 : 0.0}, box);
+}
+
+void draw_key_label(DrawList& out, std::string_view label, Vec2 centre, double scale) {
+  constexpr Font fnt_font1{26};
+  constexpr Vec2 kToMiddleOfFace{0, -3};
+  const TextStyle style{
+      .font = fnt_font1, .scale = scale, .shadow = TextShadow{Vec2(0, 1.5) * scale, {kInk, 0.7}}};
+  out.text(label, centre + kToMiddleOfFace * scale, style.centred());
+}
+
+}  // namespace radidode

@@ -1,0 +1,95 @@
+#include "services/keyboard/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "creatures/deze.h"
+#include "support/playthrough.h"
+
+namespace radidode {
+namespace {
+
+Vec2 place_of(SpecialKey special) { return KeyLayout(kDesignSize).box_of(special).centre(); }
+
+class NameEntry : public testing::Test {
+ protected:
+  NameEntry() {
+    play.state().playerName.clear();
+    play.state().playerNameChosen = false;
+    play.world().spawn<Keyboard>({});
+    play.wait(1);
+  }
+
+  const std::string& name() { return play.state().playerName; }
+  bool is_open() { return play.game().is_open(Overlay::keyboard); }
+
+  Playthrough play;
+};
+
+TEST_F(NameEntry, AllThreePagesTypeANameThatSurvivesARestart) {
+  play.tap(place_of(SpecialKey::enter));
+  EXPECT_TRUE(is_open()) << "a name cannot be empty";
+
+  play.tap(place_of(SpecialKey::caps));
+  for (const char* label : {"Q", "q", "?123", "\"", ";", "=\\<", "\\", "™", "ABC", "."}) {
+    play.click(label);
+  }
+  play.tap(place_of(SpecialKey::space));
+  play.tap(place_of(SpecialKey::enter));
+  EXPECT_FALSE(is_open());
+  EXPECT_TRUE(play.list("key").empty());
+
+  play.come_back_after();
+  EXPECT_EQ(name(), "Qq\";\\™. ");
+}
+
+TEST_F(NameEntry, AHeldDeleteRepeatsByWholeCharactersAndEndsInCapitals) {
+  play.type("aé€π™");
+  play.hold(place_of(SpecialKey::erase), 40);
+  EXPECT_EQ(name(), "aé€π™");
+  play.wait(35);
+  EXPECT_EQ(name(), "a");
+  play.release();
+  play.wait(2);
+  EXPECT_EQ(name(), "");
+  EXPECT_TRUE(play.shows("Q"));
+}
+
+TEST_F(NameEntry, AHardwareKeyboardTypesNoControlCharactersAndNoMoreThanFits) {
+  play.type("a\t\x7fπ");
+  play.key(Key::backspace);
+  play.key_down(Key::shift);
+  play.type("#");
+  play.key(Key::digit3);
+  EXPECT_EQ(name(), "a3");
+
+  play.type(std::string(2000, 'x'));
+  play.key(Key::enter);
+  EXPECT_EQ(name().size(), 1024U);
+  EXPECT_FALSE(is_open());
+}
+
+TEST(Renaming, StaysWithItsCreatureAndEndsWhenThatOneIsGone) {
+  SaveData save = quiet_save();
+  save.garden.creatures.resize(2);
+  Playthrough play(save);
+  auto& first = static_cast<Deze&>(*play.list("Deze").at(0));
+  auto& second = static_cast<Deze&>(*play.list("Deze").at(1));
+  play.state().vsout = true;
+  play.world().spawn<Keyboard>({});
+
+  second.become_selected();
+  play.type("Goo");
+  play.wait(1);
+  EXPECT_EQ(first.name, "Goo");
+  EXPECT_EQ(second.name, "");
+
+  first.destroy();
+  play.wait(1);
+  EXPECT_FALSE(play.game().is_open(Overlay::keyboard));
+
+  select_only(play.world(), nullptr);
+  EXPECT_FALSE(play.world().spawn<Keyboard>({}).is_alive());
+}
+
+}  // namespace
+}  // namespace radidode
