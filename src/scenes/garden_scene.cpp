@@ -9,6 +9,7 @@
 #include "garden/scenery/ground_tile.h"
 #include "garden/water/stream.h"
 #include "garden/weather.h"
+#include "minigames/frame/chooser.h"
 #include "services/bulletin/billboard.h"
 #include "services/npcs/visitors.h"
 #include "store/store_controller.h"
@@ -51,6 +52,7 @@ void populate_garden(Game& game) {
   world.spawn<BG_Bush2>({780, 300});
   world.spawn<Billboard>({620, 130});
   world.spawn<Weather>({});
+  world.spawn<GameRoom>({});
   admit_visitors(game);
   world.spawn<StoreController>({});
 }

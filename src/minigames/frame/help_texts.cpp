@@ -26,6 +26,15 @@ constexpr auto kTips = std::to_array<std::string_view>({
     "Drag spare fruit to the store to sell it for GP.",
 });
 
+constexpr auto kChooserPages = std::to_array<std::string_view>({
+    "This is the minigames menu!",
+    "Play a minigame to earn Goo Points.#GP pay for everything around here.",
+    "The longer you last, the harder a game gets,#and the better it pays.",
+    "Not in the mood to play?#Selling fruit earns GP too,#and so does selling a Vazud.",
+    "As your garden develops,#more minigames will come along.",
+    "That is all there is to it.#Good luck, and have fun!",
+});
+
 constexpr auto kRockPaperScissorsHelp = std::to_array<std::string_view>({
     "How to play Rock/Paper/Scissors",
     "It is the oldest duel there is, only faster.#Win it quickly and often to earn GP!",
@@ -105,6 +114,8 @@ GameHelp help_for(Scene scene) {
 std::string_view game_name(Scene scene) { return help_for(scene).name; }
 
 Pages help_pages(Scene scene) { return help_for(scene).pages; }
+
+Pages chooser_pages() { return kChooserPages; }
 
 std::span<const std::string_view> tutorial_text() { return kTips; }
 

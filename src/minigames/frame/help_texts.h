@@ -13,6 +13,9 @@ std::string_view game_name(Scene scene);
 
 Pages help_pages(Scene scene);
 
+/// What the chooser says the first time it is opened.
+Pages chooser_pages();
+
 /// One-line tips about the garden.
 std::span<const std::string_view> tutorial_text();
 

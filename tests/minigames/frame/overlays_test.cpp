@@ -1,0 +1,119 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "minigames/frame/arcade_piece.h"
+#include "minigames/frame/game_over.h"
+#include "support/arcade.h"
+
+namespace radidode {
+namespace {
+
+struct Ticker : GameEntity {
+  int ticks = 0;
+  void step() override { ++ticks; }
+};
+
+struct TickingPiece : Ticker, ArcadePiece {};
+
+/// In Slide, which leaves the score alone until a match is made, with 40 scored.
+class GameUnderWay : public testing::Test {
+ protected:
+  static void begin(ArcadeVisit& visit) {
+    visit.enter_game(Scene::MiniGame4);
+    visit.start();
+    visit.state().minigame1score = 40;
+  }
+
+  static void lose(ArcadeVisit& visit) {
+    visit.state().minigame_finished = ArcadePhase::over;
+    ASSERT_TRUE(visit.wait_for_game_over(2));
+  }
+
+  void SetUp() override { begin(play); }
+
+  ArcadeVisit play;
+};
+
+TEST_F(GameUnderWay, APauseFreezesOnlyThePiecesAndOnlyAfterFiveFrames) {
+  const auto& piece = play.world().spawn<TickingPiece>({});
+  const auto& bystander = play.world().spawn<Ticker>({});
+  play.pause();
+  play.wait(20);
+  EXPECT_EQ(piece.ticks, 5);
+  EXPECT_GT(bystander.ticks, 25);
+
+  play.start();
+  play.wait(10);
+  EXPECT_TRUE(piece.is_active());
+  EXPECT_FALSE(play.game().is_open(Overlay::pause));
+}
+
+TEST_F(GameUnderWay, HelpHidesThePauseScreenUntilItsLastPageIsClosed) {
+  play.pause();
+  play.click("Help!");
+  play.wait(20);
+  EXPECT_TRUE(play.shows("How to play Slide"));
+  EXPECT_FALSE(play.shows("Start Game!"));
+  for (int page = 1; page < 6; ++page) play.click("Next");
+  play.click("Close");
+  play.wait(1);
+  EXPECT_TRUE(play.shows("Start Game!"));
+}
+
+TEST_F(GameUnderWay, ResetStartsAfreshWithTheScoreInTheTable) {
+  lose(play);
+  lose(play);
+  EXPECT_EQ(play.world().count<Minigame_finished>(), 1);
+  EXPECT_TRUE(play.shows("1. 0"));
+
+  play.click("Reset Game");
+  play.wait(1);
+  EXPECT_TRUE(play.shows("Start Game!"));
+  EXPECT_TRUE(play.shows("1. 40"));
+  EXPECT_FALSE(play.shows("Game over!"));
+  EXPECT_EQ(play.leave_and_expect_banked(), 0);
+}
+
+TEST_F(GameUnderWay, StartingOverTheGameOverScreenDoesNotAlsoReset) {
+  lose(play);
+  play.pause();
+  play.start();
+  play.wait(2);
+  EXPECT_TRUE(play.shows("Game over!"));
+  EXPECT_FALSE(play.shows("Start Game!"));
+  EXPECT_EQ(play.leave_and_expect_banked(), 40);
+}
+
+TEST_F(GameUnderWay, EveryRoadOutBanksTheScoreExactlyOnce) {
+  const std::pair<const char*, std::function<void(ArcadeVisit&)>> roads[] = {
+      {"Back", [](ArcadeVisit& visit) { visit.click("Back"); }},
+      {"Escape", [](ArcadeVisit& visit) { visit.key(Key::escape); }},
+      {"Backspace", [](ArcadeVisit& visit) { visit.key(Key::backspace); }},
+      {"closing the window", [](ArcadeVisit& visit) { visit.quit(); }},
+  };
+  for (const auto& [name, leave] : roads) {
+    SCOPED_TRACE(name);
+    ArcadeVisit visit;
+    begin(visit);
+    visit.pause();  // Escape saves.
+    visit.start();
+    visit.pause();
+    leave(visit);
+    EXPECT_TRUE(visit.has_ended() || visit.game().in_garden());
+
+    visit.restart();
+    EXPECT_EQ(visit.state().coins, Progress::kStartingCoins + 40);
+    EXPECT_EQ(visit.state().minigamescore_4, HighscoreTable{40});
+  }
+}
+
+TEST_F(GameUnderWay, TheRaceStartsBehindButtonsWithoutATable) {
+  play.enter(Scene::RaceRoom);
+  play.wait(10);
+  EXPECT_TRUE(play.shows("Start Game!"));
+  EXPECT_FALSE(play.shows("Highscores:"));
+}
+
+}  // namespace
+}  // namespace radidode
