@@ -41,7 +41,12 @@ bool selected_can_fly(const World& world) {
 
 void GameRoom::draw_gui(DrawList& out) {
   if (!game().is_open(kModalOrIntroduction)) draw_icon(out);
-  if (world().exists<GameSelect>()) show_hint_once(game(), Hint::minigames, chooser_pages());
+
+  // "Next" lies over the icon: letting go of the press that opened the chooser would turn a page.
+  const bool pressing = input().left().held || input().left().released;
+  if (!pressing && world().exists<GameSelect>()) {
+    show_hint_once(game(), Hint::minigames, chooser_pages());
+  }
 }
 
 void GameRoom::draw_icon(DrawList& out) {

@@ -40,15 +40,15 @@ void Minigame_Controller::start_game() {
 
 void Minigame_Controller::draw_tip(DrawList& out) const {
   constexpr Vec2 kMargin{4, 64};
-  const double scale = state().gui_scale();
-  const Vec2 corner = state().gui_size() - kMargin * scale;
+  const double gui_scale = state().gui_scale();
+  const Vec2 corner = state().gui_size() - kMargin * gui_scale;
   out.text(tutorial_use, corner - 2.0,
            {.font = font_timers,
-            .scale = swell() * scale,
+            .scale = swell() * gui_scale,
             .paint = kCyan,
             .halign = HAlign::right,
             .valign = VAlign::bottom,
-            .wrap_width = state().gui_width - kMargin.y * scale,
+            .wrap_width = state().gui_width - kMargin.y * gui_scale,
             .shadow = TextShadow{}});
 }
 

@@ -64,8 +64,7 @@ TEST(Chooser, TheIconTogglesItUnlessAMenuIsOpen) {
   play.tap_corner_icon();
   EXPECT_FALSE(play.world().exists<GameSelect>());
 
-  play.key(Key::escape);
-  ASSERT_TRUE(play.game().is_open(Overlay::main_menu));
+  play.world().spawn<OverlayEntity>({}, Overlay::main_menu);
   play.tap_corner_icon();
   EXPECT_FALSE(play.world().exists<GameSelect>());
 }
@@ -81,6 +80,7 @@ TEST(Chooser, IntroducesItselfOnceAndPagingLaunchesNothing) {
   play.state().shown(Hint::minigames) = false;
   play.tap_corner_icon();
   play.wait(12);
+  EXPECT_TRUE(play.shows("This is the minigames menu!"));
 
   // "Next" covers the top of this button, and a corner of the icon.
   const Vec2 on_a_game = play.world().first<GameSelect>()->place_of(Scene::MiniGame1) - Vec2(0, 20);
@@ -88,6 +88,7 @@ TEST(Chooser, IntroducesItselfOnceAndPagingLaunchesNothing) {
   for (const Vec2 point : {on_a_game, on_the_icon, on_a_game, on_the_icon, on_a_game}) {
     play.tap(point);
   }
+  play.wait(1);
   ASSERT_TRUE(play.shows("Close"));
   play.tap(on_a_game);
   play.wait(2);

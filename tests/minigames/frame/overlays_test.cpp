@@ -56,6 +56,7 @@ TEST_F(GameUnderWay, HelpHidesThePauseScreenUntilItsLastPageIsClosed) {
   EXPECT_TRUE(play.shows("How to play Slide"));
   EXPECT_FALSE(play.shows("Start Game!"));
   for (int page = 1; page < 6; ++page) play.click("Next");
+  play.wait(1);
   play.click("Close");
   play.wait(1);
   EXPECT_TRUE(play.shows("Start Game!"));
