@@ -9,6 +9,7 @@
 #include "scenes/garden_scene.h"
 #include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
+#include "services/menus/main_menu.h"
 
 namespace radidode {
 namespace {
@@ -59,6 +60,7 @@ void Scenes::populate(Game& game) {
 }
 
 void Scenes::open(Game& game, Overlay overlay) {
+  if (overlay == Overlay::main_menu) game.world.spawn<MainMenu>({});
   if (overlay == Overlay::pause) game.world.spawn<Minigame_Controller>({});
   if (overlay == Overlay::game_over) game.world.spawn<Minigame_finished>({});
 }
