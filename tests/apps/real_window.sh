@@ -24,6 +24,27 @@ eventually() {
 
 has_window() { xdotool search --onlyvisible --name '^Radidode$' >/dev/null; }
 
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# usage: pixel_is X Y CONDITION, on red, green and blue. The server's file ends with the screen.
+pixel_is() {
+  local red green blue
+  # shellcheck disable=SC2034
+  read -r blue green red < <(od -An -tu1 -N3 \
+    -j $(($(wc -c <Xvfb_screen0) - ((height - $2) * width - $1) * 4)) Xvfb_screen0)
+  (($3))
+}
+
+readonly teal='red < 90 && green > 90 && blue > 90'
+menu_is_up() { pixel_is 230 60 "$teal"; }
+menu_is_gone() { ! menu_is_up; }
+
+# In 2D, with the introduction and every hint seen.
+be_a_returning_player() {
+  mkdir -p data/Radidode
+  printf '%s\n' '[Options]' 3D=0 '[Tutorial]' intro=1 number{0..8}=1 >data/Radidode/options.ini
+}
+
 start_game() {
   Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir . -noreset 3>display 2>/dev/null &
   eventually test -s display || fail "Xvfb did not start"
@@ -33,6 +54,12 @@ start_game() {
   "$game" &
   game_process=$!
   eventually has_window || fail "no window opened"
+}
+
+enter_garden() {
+  eventually menu_is_up || fail "the menu did not appear"
+  click 150 90
+  eventually menu_is_gone || fail "'Enter Garden' did not close the menu"
 }
 
 close_game() {

@@ -6,24 +6,11 @@ set -euo pipefail
 # shellcheck source=tests/apps/real_window.sh
 source "$(dirname "$0")/real_window.sh"
 
-mkdir -p data/Radidode
-printf '%s\n' '[Options]' 3D=0 '[Tutorial]' intro=1 number{0..8}=1 >data/Radidode/options.ini
+be_a_returning_player
 printf '%s\n' '[Player]' name=Ada '[Coins]' amount=500 \
   '[item_inventory]' Size=1 sprite1=295 name1=Topper Type1=1 Number1=6 >data/Radidode/savefile.ini
 
-click() { xdotool mousemove "$1" "$2" click 1; }
-
-# usage: pixel_is X Y CONDITION, on red, green and blue. The server's file ends with the screen.
-pixel_is() {
-  local red green blue
-  # shellcheck disable=SC2034
-  read -r blue green red < <(od -An -tu1 -N3 \
-    -j $(($(wc -c <Xvfb_screen0) - ((height - $2) * width - $1) * 4)) Xvfb_screen0)
-  (($3))
-}
-
-readonly coral='red > 180 && green < 140 && blue < 120' teal='red < 90 && green > 90 && blue > 90'
-menu_is_up() { pixel_is 230 60 "$teal"; }
+readonly coral='red > 180 && green < 140 && blue < 120'
 side_buttons_are_up() { pixel_is 20 300 "$teal" && ! menu_is_up && ! panel_is_out; }
 panel_is_out() { pixel_is 268 40 "$coral"; }
 
@@ -40,8 +27,7 @@ click_row() {
 }
 
 start_game
-eventually menu_is_up || fail "the menu did not appear"
-click 150 90
+enter_garden
 click_row 60 210
 click_row 180 210
 eventually side_buttons_are_up || fail "the backpack did not close"

@@ -20,7 +20,9 @@ scribble_leaves_a_trail() {
   (($(white_pixels) > white_before + 500))
 }
 
+be_a_returning_player
 start_game
+enter_garden
 
 white_before=$(white_pixels)
 xdotool mousemove 60 400 mousedown 1
