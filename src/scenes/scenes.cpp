@@ -7,6 +7,7 @@
 #include "minigames/frame/game_over.h"
 #include "minigames/frame/start_overlay.h"
 #include "scenes/garden_scene.h"
+#include "scenes/old_menu_scenes.h"
 #include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
 #include "services/menus/main_menu.h"
@@ -41,8 +42,10 @@ void spawn_content(Game& game) {
       return;
 
     case Scene::RaceMenu:
+      return populate_race_menu(game.world);
+
     case Scene::GameMenu:
-      return;
+      return populate_game_menu(game.world);
 
     case Scene::ShaderTest:
       return populate_shader_test(game.world);
