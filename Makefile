@@ -34,6 +34,32 @@ check:
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# The long forms of the stress tests; see docs/reliability.md.
+KILLS ?= 1000
+FUZZ_SECONDS ?= 1800
+SOAK_FRAMES ?= 5000000
+SOAK_SEED ?= 1
+
+.PHONY: kill fuzz soak
+
+kill: all
+	cmake --build --preset release -j $(JOBS) --target radidode-kill
+	build/release/bin/radidode-kill build/release/killed $(KILLS)
+
+fuzz: all
+	@tools/install_packages.sh check
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target radidode-fuzz
+	mkdir -p build/fuzz/corpus
+	cd build/fuzz && bin/radidode-fuzz corpus -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+	  -max_len=20000 -len_control=0 -verbosity=0 -print_final_stats=1
+
+soak: all
+	@tools/install_packages.sh check
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS) --target radidode-soak
+	build/sanitize/bin/radidode-soak $(SOAK_FRAMES) $(SOAK_SEED)
+
 format:
 	@tools/install_packages.sh format
 	@clang-format -i $(SOURCES)
