@@ -52,7 +52,7 @@ fuzz: all
 	cmake --build build/fuzz -j $(JOBS) --target radidode-fuzz
 	mkdir -p build/fuzz/corpus
 	cd build/fuzz && bin/radidode-fuzz corpus -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
-	  -max_len=20000 -len_control=0 -verbosity=0 -print_final_stats=1
+	  -max_len=20000 -len_control=0 -verbosity=0 -print_funcs=0 -print_final_stats=1
 
 soak: all
 	@tools/install_packages.sh check

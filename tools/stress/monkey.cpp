@@ -42,6 +42,10 @@ Vec2 Monkey::anywhere() {
 
 Vec2 Monkey::somewhere_tempting() {
   const std::vector<ShownText> texts = driver_.texts();
+  for (const ShownText& each : texts) {
+    // Or most visits to a minigame would end at its start screen.
+    if (each.text == "Start Game!" && !random_.one_in(4)) return each.centre;
+  }
   if (!texts.empty() && random_.one_in(2)) return random_.pick(texts).centre;
 
   std::vector<const Entity*> things;
