@@ -11,6 +11,7 @@
 #include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
 #include "services/menus/main_menu.h"
+#include "services/menus/old_title.h"
 
 namespace radidode {
 namespace {
@@ -39,6 +40,7 @@ void spawn_content(Game& game) {
       return;
 
     case Scene::MainMenu:
+      game.world.spawn<Main_Menu>({});
       return;
 
     case Scene::RaceMenu:

@@ -96,12 +96,15 @@ void MainMenu::watch_a_creature() const {
   if (Deze* star = world().nearest<Deze>(kDesignSize / 2.0)) camera->follow_id.emplace(*star);
 }
 
+/// The news takes the right half of the window.
+double MainMenu::logo_centre() const {
+  return state().gui_width * (menu == Screen::whats_new ? 0.235 : 0.5);
+}
+
 void MainMenu::draw_logo(DrawList& out) const {
   constexpr double kAwakeFrame = 1;
   const double t = text_scale();
-  // The news takes the right half of the window.
-  const double middle = state().gui_width / (menu == Screen::whats_new ? 4.2 : 2);
-  out.sprite(spr_logo, {middle + 16 * t, kEdgeMargin + 20 * t * logo_bob_.value},
+  out.sprite(spr_logo, {logo_centre() + 16 * t, kEdgeMargin + 20 * t * logo_bob_.value},
              {.frame = kAwakeFrame, .scale = Vec2(t)});
 }
 
@@ -116,9 +119,9 @@ void MainMenu::draw_version(DrawList& out) const {
   if (menu == Screen::main) {
     return out.text(kVersion, {state().gui_width - kEdgeMargin, kBottom}, style);
   }
-  // The other screens need that corner; both leave room beside "Back".
-  const Vec2 beside_back{state().gui_width / 2, grid_place(state(), Column::left, 2).y};
-  out.text(kVersion, beside_back, style.centred());
+  // The other screens need that corner, so it goes to the first free row under the logo.
+  const int row = menu == Screen::settings ? 2 : 1;
+  out.text(kVersion, {logo_centre(), grid_place(state(), Column::left, row).y}, style.centred());
 }
 
 void MainMenu::draw_web_address(DrawList& out) const {

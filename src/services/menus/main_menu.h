@@ -25,6 +25,7 @@ class MainMenu : public OverlayEntity {
   void show_device_hint() const;
   void watch_a_creature() const;
 
+  double logo_centre() const;
   void draw_logo(DrawList& out) const;
   void draw_version(DrawList& out) const;
   void draw_web_address(DrawList& out) const;

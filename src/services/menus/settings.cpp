@@ -36,7 +36,8 @@ class SettingsScreen {
 
   void offer_particles() {
     bool& on = state_.show_particles;
-    if (clicked(place(Column::right, 0), "Particles?", on ? "Show Effects" : "No Effects")) on = !on;
+    if (clicked(place(Column::right, 0), "Particles?", on ? "Show Effects" : "No Effects"))
+      on = !on;
   }
 
   void offer_volume() {

@@ -1,0 +1,248 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "core/camera/camera_rig.h"
+#include "core/hand/display.h"
+#include "creatures/deze.h"
+#include "creatures/growth.h"
+#include "garden/weather.h"
+#include "services/menus/main_menu.h"
+#include "services/menus/quips.h"
+#include "support/playthrough.h"
+
+namespace radidode {
+namespace {
+
+constexpr Platform kBrowser{.in_browser = true};
+constexpr Platform kAndroid{.system = System::android};
+
+/// A returning player in front of the title menu.
+struct AtTheTitle : PreparedFiles, Driver {
+  explicit AtTheTitle(const HeadlessSettings& settings = {},
+                      const Options& options = seasoned_options(View::flat),
+                      const SaveData& save = quiet_save())
+      : PreparedFiles(save, options), Driver(files, settings) {
+    wait(5);
+  }
+};
+
+void choose(Driver& play, std::initializer_list<std::string_view> texts) {
+  for (const std::string_view text : texts) {
+    play.click(text);
+    play.wait(2);
+  }
+}
+
+/// Answers how many pages there were.
+int read_to_the_end(Driver& play) {
+  int pages = 1;
+  for (; play.shows("Next") && pages < 20; ++pages) choose(play, {"Next"});
+  choose(play, {"Close"});
+  return pages;
+}
+
+void start_again(Driver& play) {
+  play.quit();
+  play.restart();
+  play.wait(5);
+}
+
+TEST(FirstStart, LeadsFromTheTitleThroughTheIntroductionToAName) {
+  Driver play;
+  play.wait(5);
+  choose(play, {"Enter Garden"});
+  EXPECT_TRUE(play.shows("Welcome to Radidode"));
+  EXPECT_EQ(read_to_the_end(play), 6);
+  EXPECT_EQ(play.game().scene(), Scene::DezeGarden);
+  EXPECT_FALSE(play.game().is_open(Overlay::tutorial)) << "paging reached the icon beneath";
+
+  play.type("Zoë");
+  play.wait(2);
+  EXPECT_TRUE(play.shows("Your name: Zoë"));
+  play.key(Key::enter);
+  EXPECT_FALSE(play.game().is_open(kModalOrIntroduction));
+
+  start_again(play);
+  choose(play, {"Enter Garden"});
+  EXPECT_EQ(play.state().playerName, "Zoë");
+  EXPECT_FALSE(play.game().is_open(kModalOrIntroduction));
+}
+
+TEST(FirstStart, TheIntroductionCountsAsSeenOnlyOnceItHasOpened) {
+  Driver play;
+  play.wait(5);
+  start_again(play);
+  choose(play, {"Enter Garden"});
+  EXPECT_TRUE(play.game().is_open(Overlay::introduction));
+
+  play.restart();
+  play.wait(5);
+  choose(play, {"Enter Garden"});
+  EXPECT_FALSE(play.game().is_open(Overlay::introduction));
+}
+
+TEST(TitleMenu, ATurnOfTheScreenPressesNothingOnTheNextOne) {
+  AtTheTitle play;
+  choose(play, {"Settings", "Back", "What's new?"});
+  EXPECT_TRUE(play.shows("New tiles"));
+  choose(play, {"Back"});
+
+  EXPECT_EQ(play.state().force_volume, Options{}.force_volume);
+  EXPECT_FALSE(play.has_ended());
+  EXPECT_TRUE(play.shows("Enter Garden"));
+}
+
+TEST(TitleMenu, ExitSavesTheSettingsAndWhatWasEarnedWhileAway) {
+  SaveData save = quiet_save();
+  save.progress.lastLoginDate = save.progress.lastLoginDate.plus_seconds(-3600);
+  VazudRecord& worker = save.garden.creatures.emplace_back();
+  worker.job = Job::mail_courier;
+  for (const Ability& each : kAbilities) worker.*each.stat = 1500;
+  AtTheTitle play({}, seasoned_options(View::flat), save);
+  const double pay = job_pay(*play.world().first<Deze>(), std::chrono::minutes{60});
+  ASSERT_GT(pay, 1);
+
+  choose(play, {"Settings", "Particles?", "Back", "Exit"});
+  EXPECT_TRUE(play.has_ended());
+  play.restart();
+
+  EXPECT_EQ(play.state().coins, save.progress.coins + std::round(pay));
+  EXPECT_TRUE(play.state().show_particles);
+}
+
+TEST(TitleMenu, EveryQuipComesUpAndTheBlankNever) {
+  AtTheTitle play;
+  std::set<std::string_view> seen;
+  for (int opening = 0; opening < 400; ++opening) {
+    play.game().close(Overlay::main_menu);
+    play.key(Key::escape);
+    play.wait(1);
+    const std::string_view quip = array_menutext()[play.world().first<MainMenu>()->menutr];
+    ASSERT_TRUE(play.shows(quip));
+    seen.insert(quip);
+  }
+  EXPECT_EQ(seen.size(), kQuipCount);
+  EXPECT_FALSE(seen.contains(" "));
+}
+
+TEST(TitleMenu, TheCameraWatchesACreatureUntilTheMenuCloses) {
+  SaveData save = quiet_save();
+  save.garden.creatures.emplace_back();
+  AtTheTitle play({}, seasoned_options(View::solid), save);
+  EXPECT_TRUE(play.game().camera_target()->is_following());
+
+  choose(play, {"Enter Garden"});
+  EXPECT_FALSE(play.game().camera_target()->follow_id);
+}
+
+TEST(Settings, TakeEffectAtOnceAndAreWrittenWhenTheMenuCloses) {
+  AtTheTitle play;
+  choose(play, {"Settings"});
+  for (const auto& [label, gain] : {std::pair{"100%", 1.0}, {"No Sound", 0.0}, {"25%", 0.25}}) {
+    choose(play, {"Volume?"});
+    EXPECT_TRUE(play.shows(label));
+    EXPECT_EQ(play.host().audio().gain, gain);
+  }
+  for (const auto& [label, kind] : {std::pair{"Rain", WeatherKind::rain},
+                                    {"Snow", WeatherKind::snow},
+                                    {"Clear", WeatherKind::clear}}) {
+    choose(play, {"Weather?"});
+    EXPECT_TRUE(play.shows(label));
+    EXPECT_EQ(play.world().first<Weather>()->kind(), kind);
+  }
+  choose(play, {"Particles?", "Enable 3D?"});
+  EXPECT_TRUE(play.state().D3D_Enable);
+  EXPECT_TRUE(play.shows("Of course!") && play.shows("Show Effects"));
+
+  choose(play, {"Back", "Enter Garden"});
+  play.restart();
+  EXPECT_TRUE(play.state().use_3d && play.state().show_particles);
+  EXPECT_EQ(play.state().force_volume, 1);
+}
+
+TEST(Settings, TheWindowTakesEachResolutionWhenTheMenuCloses) {
+  const Pixels display{2560, 1440};
+  AtTheTitle play({.display = display});
+  for (std::size_t choice = 1; choice <= kResolutions.size(); ++choice) {
+    const Resolution& wanted = kResolutions[choice % kResolutions.size()];
+    const Pixels before = play.host().window().size();
+    choose(play, {"Settings", "Resolution?"});
+    EXPECT_TRUE(play.shows(wanted.label));
+    EXPECT_EQ(play.host().window().size(), before);
+
+    choose(play, {"Back", "Enter Garden"});
+    EXPECT_EQ(play.host().window().size(), choice < kResolutions.size() ? wanted.size : display);
+    play.key(Key::escape);
+  }
+}
+
+TEST(Platforms, ABrowserHasNoExitAndNo3d) {
+  AtTheTitle play({.platform = kBrowser}, seasoned_options(View::solid));
+  EXPECT_FALSE(play.shows("Exit"));
+  choose(play, {"Settings", "Enable 3D?"});
+
+  EXPECT_TRUE(play.shows("No 3D for HTML5!"));
+  EXPECT_FALSE(play.state().D3D_Enable || play.state().use_3d);
+}
+
+TEST(Platforms, OnlyPhonesAreOffered3dOnceAndAskedAboutNotifications) {
+  for (const System system : {System::gnu_linux, System::tizen, System::android, System::ios}) {
+    const Platform platform{.system = system};
+    AtTheTitle play({.platform = platform}, {.intro_shown = true});
+    ASSERT_EQ(play.shows("Enter Garden"), !platform.is_phone());
+    if (platform.is_phone()) {
+      EXPECT_EQ(read_to_the_end(play), 5);
+    }
+
+    choose(play, {"Settings"});
+    ASSERT_EQ(play.shows("Allow notifications?"), platform.is_phone());
+    if (!platform.is_phone()) continue;
+    choose(play, {"Allow notifications?"});
+    EXPECT_TRUE(play.shows("No way!"));
+    start_again(play);
+    EXPECT_FALSE(play.state().allow_push);
+    EXPECT_TRUE(play.shows("Enter Garden"));
+  }
+}
+
+TEST(Platforms, ASmallScreenIsGreetedOnceAndGetsTheGardenHintsAgain) {
+  Options options = seasoned_options(View::flat);
+  options.shown(Hint::small_screen) = options.shown(Hint::phone_3d) = false;
+  AtTheTitle play({.platform = kAndroid, .display = {640, 360}}, options);
+  EXPECT_FALSE(play.shows("Enter Garden"));
+  EXPECT_EQ(read_to_the_end(play), 5);
+
+  start_again(play);
+  EXPECT_TRUE(play.shows("Enter Garden"));
+  EXPECT_EQ(play.state().tutorial_shown,
+            (std::array{false, false, false, false, false, false, false, true, false}));
+}
+
+TEST(OldTitle, ItsBandsSpanTheSceneAndTheArrowKeysResizeThem) {
+  struct Case {
+    Key held;
+    double y;
+    Scene scene;
+    bool ends;
+  };
+  for (const Case& each : {Case{Key::other, 200, Scene::DezeGarden, false},
+                           {Key::other, 5, Scene::MainMenu, false},
+                           {Key::other, 300, Scene::MainMenu, false},
+                           {Key::other, 535, Scene::MainMenu, true},
+                           {Key::right, 100, Scene::MainMenu, false},
+                           {Key::right, 180, Scene::MainMenu, true},
+                           {Key::up, 207, Scene::DezeGarden, false},
+                           {Key::down, 204, Scene::MainMenu, false}}) {
+    AtTheTitle play;
+    play.enter(Scene::MainMenu);
+    play.key(each.held);
+    play.tap(Vec2(900, each.y - play.world().view.top));
+
+    EXPECT_EQ(play.game().scene(), each.scene) << each.y;
+    EXPECT_EQ(play.has_ended(), each.ends) << each.y;
+  }
+}
+
+}  // namespace
+}  // namespace radidode
