@@ -98,7 +98,7 @@ TEST(TitleMenu, ExitSavesTheSettingsAndWhatWasEarnedWhileAway) {
   save.progress.lastLoginDate = save.progress.lastLoginDate.plus_seconds(-3600);
   VazudRecord& worker = save.garden.creatures.emplace_back();
   worker.job = Job::mail_courier;
-  for (const Ability& each : kAbilities) worker.*each.stat = 1500;
+  for (const Ability& each : kAbilities) worker.*each.points = 1500;
   AtTheTitle play({}, seasoned_options(View::flat), save);
   const double pay = job_pay(*play.world().first<Deze>(), std::chrono::minutes{60});
   ASSERT_GT(pay, 1);

@@ -22,7 +22,7 @@ constexpr std::string_view kQuips[] = {
     "Made from all-natural ones and zeros.",
     "Hats sold separately. Heads not required.",
     "All our corners have been cut. Hence the blobs.",
-    "Fresh updates grow at " RADIDODE_WEB_ADDRESS "!",
+    ("Fresh updates grow at " RADIDODE_WEB_ADDRESS "!"),
     "Our roadmap is a garden path.",
     "Some settling of creatures may occur.",
     "Legs were planned. Nobody missed them.",
