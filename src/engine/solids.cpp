@@ -19,7 +19,9 @@ struct Face {
   Texture lit(Texture texture) const {
     constexpr double kShade = 0.14;
     constexpr double kShadeAcross = 0.12;
-    texture.paint.color = blend(texture.paint.color, kBlack, kShade + kShadeAcross * normal().x);
+    const double across = normal().x;
+    if (std::isnan(across)) return texture;  // A face without a length, or without an end.
+    texture.paint.color = blend(texture.paint.color, kBlack, kShade + kShadeAcross * across);
     return texture;
   }
 };

@@ -71,6 +71,7 @@ void Scenes::open(Game& game, Overlay overlay) {
 }
 
 Handle<Entity> Scenes::create_backdrop(Game& game) {
+  if (game.scene() == Scene::ShaderTest) return {};
   if (game.scene() == Scene::RaceRoom) {
     return game.world.spawn<BACKGROUND>({}, spr_race_field, game.traits().size);
   }

@@ -99,6 +99,8 @@ TEST_F(Panels, EachKindOfWareIsDeliveredAsItself) {
 }
 
 TEST_F(Panels, TheBackpackStopsAtItsLastRowHoweverLongItIs) {
+  // No visitor is about then, for so many quick drags are double taps too.
+  settings.clock = {.year = 2027, .month = 3, .day = 8, .hour = 22};
   pack_fruit(1001);
   save.backpack.item_inventory.push_back({{.name = "Cap"}, spr_hat_basic1});
   enter_garden();

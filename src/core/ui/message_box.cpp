@@ -9,6 +9,7 @@ namespace {
 constexpr double kDrop = 64;
 constexpr double kCornerRadius = 12;
 constexpr Paint kBoxPaint{kBlack, 0.3};
+constexpr Color kSpeechRim = Color::hex(0x7cc8f5);
 
 TextStyle box_text(Font font, double scale) {
   return TextStyle{.font = font, .scale = scale, .outline = kInk}.centred();
@@ -43,8 +44,7 @@ void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view te
 
   const double radius = kCornerRadius * scale;
   out.rounded_rectangle(box, radius, kBoxPaint);
-  out.frame(box, kBlue, 3 * scale, radius);
-  out.frame(box, blend(kBlue, kCyan, 0.7), 1.5 * scale, radius);
+  out.frame(box, kSpeechRim, 2 * scale, radius);
   out.text(text, centre, style);
 }
 

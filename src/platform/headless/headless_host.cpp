@@ -38,6 +38,8 @@ Image HeadlessHost::screenshot(const Program& program) {
   return graphics_->renderer.capture(program.picture(), window_.size());
 }
 
+void HeadlessHost::send(InputEvent event) { input_.push_back(std::move(event)); }
+
 void HeadlessHost::set_clock(DateTime time) {
   clock_set_to_ = time;
   frames_since_clock_set_ = 0;

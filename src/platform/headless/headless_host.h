@@ -32,7 +32,7 @@ class HeadlessHost final : public Host {
   /// The program's last frame, through the real renderer. Throws PlatformError without OpenGL.
   Image screenshot(const Program& program);
 
-  void send(InputEvent event) { input_.push_back(std::move(event)); }
+  void send(InputEvent event);
   void set_clock(DateTime time);
 
   Platform platform() const override { return platform_; }
