@@ -144,7 +144,8 @@ void CameraTarget::step() {
 }
 
 void CameraTarget::end_step() {
-  if (follow_id && !game().is_open({Overlay::main_menu, Overlay::tutorial})) {
+  // The camera follows in the race too, where there is no stats panel to explain.
+  if (follow_id && game().in_garden() && !game().is_open({Overlay::main_menu, Overlay::tutorial})) {
     show_stats_hint_once(game());
   }
   auto* racer = world().first<RaceSubject>();

@@ -109,7 +109,10 @@ TEST_F(GameUnderWay, EveryRoadOutBanksTheScoreExactlyOnce) {
   }
 }
 
-TEST_F(GameUnderWay, TheRaceStartsBehindButtonsWithoutATable) {
+TEST(StartOverlay, TheRaceOpensOnItsButtonsWithNoTableAndNoHintInTheWay) {
+  Options options = seasoned_options(View::solid);
+  options.shown(Hint::stats_panel) = false;
+  Playthrough play(arcade_save(), options);
   play.enter(Scene::RaceRoom);
   play.wait(10);
   EXPECT_TRUE(play.shows("Start Game!"));
