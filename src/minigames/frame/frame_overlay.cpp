@@ -28,9 +28,8 @@ void FrameOverlay::draw_backdrop(DrawList& out, std::string_view title, double t
   if (title.empty()) return;
 
   // Opaque, because one overlay's title may lie on the other's.
-  const double tab_scale = std::max(title_scale, state().capped_gui_scale());
-  out.rounded_rectangle(kTitleTab.grown(2).scaled(tab_scale), kTabRadius * tab_scale, kTabEdge);
-  out.rounded_rectangle(kTitleTab.scaled(tab_scale), kTabRadius * tab_scale, kTabColor);
+  out.rounded_rectangle(kTitleTab.grown(2).scaled(title_scale), kTabRadius * title_scale, kTabEdge);
+  out.rounded_rectangle(kTitleTab.scaled(title_scale), kTabRadius * title_scale, kTabColor);
   out.text(
       title, Vec2(12 * swell_.value, sway_.value) * title_scale,
       {.font = font_stats, .scale = title_scale, .shadow = TextShadow{{-2, -2}, {kBlack, 0.5}}});
