@@ -8,6 +8,7 @@ namespace {
 struct TestPet : GameEntity, Pet {
   TestPet() : Pet(static_cast<GameEntity&>(*this)) { sprite = spr_still; }
 
+  double mood() const override { return 0; }
   bool is_being_petted() const override { return false; }
   void picked_up() override {}
   double take_earnings() override { return std::exchange(earnings, 0); }
