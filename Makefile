@@ -60,6 +60,20 @@ soak: all
 	cmake --build --preset sanitize -j $(JOBS) --target radidode-soak
 	build/sanitize/bin/radidode-soak $(SOAK_FRAMES) $(SOAK_SEED)
 
+.PHONY: package screenshots
+
+package: all
+	@tools/install_packages.sh package
+	cd build/release && cpack
+
+# The README's pictures.
+screenshots: all
+	@tools/install_packages.sh play
+	rm -rf build/release/tour && mkdir build/release/tour
+	cp docs/screenshots/*.ini build/release/tour
+	cd docs/screenshots && ../../build/release/bin/radidode-playtest \
+	  --saves ../../build/release/tour --seed 1 tour.txt >/dev/null
+
 format:
 	@tools/install_packages.sh format
 	@clang-format -i $(SOURCES)

@@ -13,9 +13,10 @@ packages_of() {
       ;;
     play) echo libgles2 libegl1 libegl-mesa0 libgl1 libglx-mesa0 libgl1-mesa-dri ;;
     test) echo libgtest-dev libgmock-dev xvfb xauth xdotool tzdata ;;
+    package) echo dpkg-dev file ;;
     format) echo clang-format ;;
     check) echo clang clang-tidy libclang-rt-dev llvm ;;
-    *) echo "usage: install_packages.sh build|play|test|format|check..." >&2 && exit 2 ;;
+    *) echo "usage: install_packages.sh build|play|test|package|format|check..." >&2 && exit 2 ;;
   esac
 }
 
