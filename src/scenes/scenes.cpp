@@ -10,6 +10,7 @@
 #include "scenes/old_menu_scenes.h"
 #include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
+#include "scenes/slice_scene.h"
 #include "services/menus/main_menu.h"
 #include "services/menus/old_title.h"
 
@@ -28,7 +29,7 @@ void spawn_content(Game& game) {
       return;
 
     case Scene::MiniGame3:
-      return;
+      return populate_slice(game.world);
 
     case Scene::MiniGame4:
       return;
