@@ -99,6 +99,8 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   // vazud_draw.cpp
   /// In either view.
   void draw_vazud(DrawList& out, bool with_shadow = true) const;
+  /// The body as drawn in 2D, without wings or hat, measured from the foot.
+  Rect body_box() const;
 
  private:
   enum class SwimHeading { none, up, down, right, left };

@@ -89,6 +89,12 @@ void draw_footing(DrawList& out, const Vazud& creature, Vec2 at, double size, do
 
 }  // namespace
 
+Rect Vazud::body_box() const {
+  constexpr double kHalfWidth = 52;
+  const double height = deze_type == Form::hero ? 112 : 77;
+  return Rect{-kHalfWidth, -height, kHalfWidth, 0}.scaled(body_scale(vstaminastat));
+}
+
 void Vazud::draw_vazud(DrawList& out, bool with_shadow) const {
   if (!inCameraView()) return;
   // Each keeps its own time, so that a crowd does not breathe and blink as one.

@@ -6,6 +6,7 @@
 #include "garden/scenery/backdrop.h"
 #include "minigames/frame/game_over.h"
 #include "minigames/frame/start_overlay.h"
+#include "scenes/fly_scene.h"
 #include "scenes/garden_scene.h"
 #include "scenes/old_menu_scenes.h"
 #include "scenes/race_scene.h"
@@ -26,7 +27,7 @@ void spawn_content(Game& game) {
       return;
 
     case Scene::MiniGame2:
-      return;
+      return populate_fly(game.world);
 
     case Scene::MiniGame3:
       return populate_slice(game.world);
