@@ -11,7 +11,7 @@ namespace radidode {
 void populate_fly(World& world) {
   // Far enough to the right for the basket to be clear of the touch stick.
   constexpr Vec2 kAxle{370, 350};
-  constexpr Vec2 kBasket = {257, 421};
+  constexpr Vec2 kBasket{257, 421};
   constexpr std::array<Vec2, 7> kClouds{
       {{220, 130}, {640, 220}, {930, 110}, {1350, 270}, {1750, 140}, {2200, 230}, {2700, 120}}};
 

@@ -84,8 +84,9 @@ void MiniGame2_Vazud::collisions() {
   }
 }
 
-void MiniGame2_Vazud::draw(DrawList& out) {
-  draw_vazud(out, /*with_shadow=*/false);
+void MiniGame2_Vazud::draw(DrawList& out) { draw_vazud(out, /*with_shadow=*/false); }
+
+void MiniGame2_Vazud::draw_front(DrawList& out) {
   if (!has_stick()) return;
   stick_.follow_fingers(game());
   stick_.draw(out, world().view);

@@ -22,6 +22,7 @@ class MiniGame2_Vazud final : public Vazud, public ArcadePiece {
   void step() override;
   void collisions() override;
   void draw(DrawList& out) override;
+  void draw_front(DrawList& out) override;
 
   void take_pose();
   void sink();
