@@ -12,6 +12,7 @@
 #include "scenes/race_scene.h"
 #include "scenes/shader_test_scene.h"
 #include "scenes/slice_scene.h"
+#include "scenes/slide_scene.h"
 #include "services/menus/main_menu.h"
 #include "services/menus/old_title.h"
 
@@ -33,7 +34,7 @@ void spawn_content(Game& game) {
       return populate_slice(game.world);
 
     case Scene::MiniGame4:
-      return;
+      return populate_slide(game.world);
 
     case Scene::RaceRoom:
       return populate_race(game);

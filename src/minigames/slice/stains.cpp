@@ -29,7 +29,8 @@ void MiniGame3_SurfaceController::stain_with(const ParticleSystem& drops, DrawLi
 }
 
 void MiniGame3_SurfaceController::draw(DrawList& out) {
-  out.target(layer(out), Rect::at({}, kDesignSize));
+  constexpr Paint kSoakedIn{kWhite, 0.55};
+  out.target(layer(out), Rect::at({}, kDesignSize), kSoakedIn);
 }
 
 void MiniGame3_SurfaceController::draw_front(DrawList& out) {
