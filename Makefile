@@ -3,7 +3,7 @@
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test check format
+.PHONY: all run test check format bench
 .NOTPARALLEL:
 
 all:
@@ -15,6 +15,11 @@ run:
 	@tools/install_packages.sh build play
 	@$(MAKE) --no-print-directory all
 	build/release/bin/radidode
+
+bench:
+	@tools/install_packages.sh build play
+	@$(MAKE) --no-print-directory all
+	build/release/bin/radidode-bench
 
 test:
 	@tools/install_packages.sh build play test

@@ -176,13 +176,16 @@ Vec2 Driver::window_position(const Entity& entity) {
   return (in_view - view.origin()) * Vec2(host_.window().size()) / view.size();
 }
 
-std::string Driver::status() {
+int Driver::draw_calls() const {
   const std::vector<Batch>& batches = game_->picture().batches;
-  const auto draws = std::count_if(batches.begin(), batches.end(),
-                                   [](const Batch& batch) { return batch.vertex_count > 0; });
+  return static_cast<int>(std::count_if(batches.begin(), batches.end(),
+                                        [](const Batch& batch) { return batch.vertex_count > 0; }));
+}
+
+std::string Driver::status() {
   return fmt::format("scene={} frame={} coins={} 3d={:d} entities={} draws={}",
                      game_->traits().name, frames_, state().coins, state().D3D_Enable,
-                     world().count<Entity>(), draws);
+                     world().count<Entity>(), draw_calls());
 }
 
 void Driver::shot(const std::filesystem::path& file) {

@@ -89,6 +89,7 @@ class Driver {
   /// The entities of exactly that class, in creation order.
   std::vector<Entity*> list(std::string_view class_name);
   Vec2 window_position(const Entity& entity);
+  int draw_calls() const;
   std::string status();
   Image screenshot() { return host_.screenshot(*game_); }
   void shot(const std::filesystem::path& file);

@@ -1,0 +1,102 @@
+// From the start of the process to its first frame, and the memory that it comes to hold.
+
+#include "bench/start.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "bench/screen.h"
+#include "platform/sdl/desktop_host.h"
+#include "scenes/scenes.h"
+#include "support/crowded_garden.h"
+#include "support/scratch_folder.h"
+
+namespace radidode::bench {
+namespace {
+
+constexpr const char* kTitle = "Radidode";
+
+double peak_resident_megabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") continue;
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes * 1024 / 1e6;
+}
+
+/// Prints a line once the first frame shows, looks at the title and the garden, and leaves.
+class Visit final : public Program {
+ public:
+  explicit Visit(Game& game) : game_(game) {}
+
+  void run_frame() override {
+    constexpr int kTitleFrames = 30;
+    if (frames_ == 1) {
+      glFinish();
+      std::putchar('\n');
+      std::fflush(stdout);
+    }
+    if (frames_ == kTitleFrames) game_.close(Overlay::main_menu);
+    ++frames_ == 2 * kTitleFrames ? quit() : game_.run_frame();
+  }
+
+  const Picture& picture() const override { return game_.picture(); }
+  void suspend() override { game_.suspend(); }
+  void quit() override { game_.quit(); }
+  bool has_ended() const override { return game_.has_ended(); }
+
+ private:
+  Game& game_;
+  int frames_ = 0;
+};
+
+void prepare_player_folder(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const PreparedFiles prepared(crowded_save(20), seasoned_options(View::solid));
+  for (const auto& [name, text] : prepared.files.contents) std::ofstream(folder / name) << text;
+}
+
+void start(benchmark::State& state) {
+  const ScratchFolder home;
+  const std::string command =
+      fmt::format("XDG_DATA_HOME='{}' exec '{}' {}", home.path().string(),
+                  std::filesystem::read_symlink("/proc/self/exe").string(), kVisitArgument);
+
+  for ([[maybe_unused]] auto each : state) {
+    prepare_player_folder(home.path() / kTitle);
+    const auto begun = std::chrono::steady_clock::now();
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> game(popen(command.c_str(), "r"), pclose);
+    if (!game || std::fgetc(game.get()) == EOF) return state.SkipWithError("no first frame");
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - begun;
+    state.SetIterationTime(waited.count());
+
+    std::array<char, 32> megabytes{};
+    if (std::fgets(megabytes.data(), megabytes.size(), game.get()) != nullptr) {
+      state.counters["resident_MB"] = std::strtod(megabytes.data(), nullptr);
+    }
+  }
+}
+
+BENCHMARK(start)->Iterations(5)->UseManualTime();
+
+}  // namespace
+
+void visit_garden() {
+  sdl::DesktopHost host(Assets::installed(), kTitle, kScreenSize);
+  Scenes scenes;
+  Game game(host, scenes);
+  Visit visit(game);
+  host.run(visit);
+  fmt::print("{:.0f}\n", peak_resident_megabytes());
+}
+
+}  // namespace radidode::bench
