@@ -18,7 +18,14 @@ void Waterfall::create() {
 
 void Waterfall::draw(DrawList& out) {
   if (!in_3d()) return out.sprite(sprite, {x, y + 17}, {.frame = frame});
-  sprite_draw(*this, out, {.at = {x, y + 18, -6}, .sprite = sprite, .frame = frame});
+
+  // Right in front of the camera, the rocks would hide the very creature it has closed in on.
+  constexpr double kGoneWithin = 170;
+  constexpr double kFadeLength = 50;
+  const double ahead = out.eye() ? out.eye()->y - y : HUGE_VAL;
+  alpha = std::clamp((ahead - kGoneWithin) / kFadeLength, 0.0, 1.0);
+  sprite_draw(*this, out,
+              {.at = {x, y + 18, -6}, .sprite = sprite, .frame = frame, .paint = {kWhite, alpha}});
 }
 
 void BankedPond::create() {
