@@ -84,6 +84,10 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   /// Only the player's creatures can be the selected one; any other leaves nobody selected.
   virtual void become_selected();
 
+  // water_and_air.cpp
+  /// One frame of a leap: up while `v_flying` lasts, then a slow glide down.
+  void climb_or_sink();
+
   // actions.cpp
   /// Carries out the current action for one frame.
   void SpriteActions();
@@ -121,7 +125,6 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   void move_in_water();
   void move_on_land();
   void swim();
-  void climb_or_sink();
 
   // actions.cpp
   bool try_step(Vec2 stride, Vec2 probe);
