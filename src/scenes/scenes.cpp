@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "art/race.h"
+#include "art/rock_paper_scissors.h"
 #include "art/scenery.h"
 #include "core/game.h"
 #include "garden/scenery/backdrop.h"
@@ -10,6 +11,7 @@
 #include "scenes/garden_scene.h"
 #include "scenes/old_menu_scenes.h"
 #include "scenes/race_scene.h"
+#include "scenes/rock_paper_scissors_scene.h"
 #include "scenes/shader_test_scene.h"
 #include "scenes/slice_scene.h"
 #include "scenes/slide_scene.h"
@@ -25,7 +27,7 @@ void spawn_content(Game& game) {
       return populate_garden(game);
 
     case Scene::MiniGame1:
-      return;
+      return populate_rock_paper_scissors(game.world);
 
     case Scene::MiniGame2:
       return populate_fly(game.world);
@@ -75,6 +77,9 @@ void Scenes::open(Game& game, Overlay overlay) {
 
 Handle<Entity> Scenes::create_backdrop(Game& game) {
   if (game.scene() == Scene::ShaderTest) return {};
+  if (game.scene() == Scene::MiniGame1) {
+    return game.world.spawn<BACKGROUND>({}, spr_booth_floor, kDesignSize);
+  }
   if (game.scene() == Scene::RaceRoom) {
     return game.world.spawn<BACKGROUND>({}, spr_race_field, game.traits().size);
   }

@@ -1,0 +1,63 @@
+#include "minigames/rock_paper_scissors/spectator.h"
+
+#include "core/game.h"
+#include "core/save/save_game.h"
+#include "core/save/save_store.h"
+#include "minigames/rock_paper_scissors/pieces.h"
+
+namespace radidode {
+namespace {
+
+/// Who watches when there is no saved game at all.
+VazudRecord stand_in() {
+  VazudRecord creature;
+  creature.vcolor = kGreen;
+  creature.runlevel = creature.vflystat = creature.vstaminastat = 55;
+  creature.flylevel = creature.staminalevel = 1;
+  creature.vmood = creature.vbelly = 95;
+  return creature;
+}
+
+}  // namespace
+
+void MiniGame1_Vazud::create() {
+  record() = game().saves().has_savefile() ? read_selected_vazud(game()).value_or(VazudRecord{})
+                                           : stand_in();
+  sprite = spr_front_still;
+  frame_speed = kFrameSpeed;
+}
+
+void MiniGame1_Vazud::step() {
+  set_depth();
+  choose_idle_action(/*moods=*/true);
+  flutter();
+  SpriteActions();
+}
+
+void MiniGame1_Vazud::collisions() {
+  while (auto* token = world().touching<MiniGame2_Tri>(shape())) {
+    token->destroy();
+    sprite = spr_cry;
+  }
+}
+
+void MiniGame1_Vazud::flutter() {
+  constexpr double kTakeOffOdds = 2000;
+  constexpr double kFlightLength = 600;
+  constexpr double kHighestEarthboundLevel = 7;
+  constexpr double kPointsPerClimbFrame = 500;
+  constexpr double kLongestClimb = 200;
+  if (random().one_in(kTakeOffOdds)) {
+    flying = true;
+    vsleep = kFlightLength;
+  }
+  if (flying && flylevel > kHighestEarthboundLevel) {
+    if (!std::exchange(vjumped, true)) {
+      v_flying = std::min(vflystat / kPointsPerClimbFrame, kLongestClimb);
+    }
+    climb_or_sink();
+  }
+  if (z == 0) flying = false;
+}
+
+}  // namespace radidode
