@@ -77,7 +77,7 @@ screenshots: all
 	rm -rf build/release/tour && mkdir build/release/tour
 	cp docs/screenshots/*.ini build/release/tour
 	cd docs/screenshots && ../../build/release/bin/radidode-playtest \
-	  --saves ../../build/release/tour --seed 1 tour.txt >/dev/null
+	  --saves ../../build/release/tour --clock 2027-03-08T18:00:00 tour.txt >/dev/null
 
 format:
 	@tools/install_packages.sh format
