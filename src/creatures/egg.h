@@ -8,10 +8,8 @@
 namespace radidode {
 
 /// Hatches after five minutes: sooner in the pond, and at once in a garden without creatures.
-class Egg : public Carriable, public EggRecord, public Persistent {
+class Egg : public Unhatched, public EggRecord, public Persistent {
  public:
-  Egg() : Carriable(HoldCategory::egg) {}
-
   EggRecord& record() { return *this; }
   /// Makes it the store's egg of that row: its picture, its lore and its colour.
   void take_look_of(const CatalogueRow& row);

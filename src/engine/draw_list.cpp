@@ -5,8 +5,8 @@
 namespace radidode {
 namespace {
 
-std::array<std::uint8_t, 4> premultiplied(Paint paint) {
-  const auto alpha = static_cast<int>(std::fmin(std::fmax(paint.alpha, 0), 1) * 256);
+inline std::array<std::uint8_t, 4> premultiplied(Paint paint) {
+  const int alpha = paint.alpha > 0 ? static_cast<int>(std::min(paint.alpha, 1.0) * 256) : 0;
   const auto faded = [alpha](int channel) {
     return static_cast<std::uint8_t>(channel * alpha >> 8);
   };
@@ -115,13 +115,13 @@ void DrawList::quad(const Texture& texture, const Quad& corners) {
            piece_of(shown.uv, fractions_of(kept, shown.covered)), texture.paint, texture.paint);
 }
 
-Vec3 DrawList::on_plane(Vec2 point) const {
-  return space_.plane_origin + Vec3(point.x, 0, 0) + space_.plane_down * point.y;
+Quad DrawList::on_plane(const Rect& area) const {
+  return {on_plane(Vec2(area.left, area.top)), on_plane(Vec2(area.right, area.top)),
+          on_plane(Vec2(area.right, area.bottom)), on_plane(Vec2(area.left, area.bottom))};
 }
 
-Quad DrawList::on_plane(const Rect& area) const { return on_plane(area, {}, 0); }
-
 Quad DrawList::on_plane(const Rect& area, Vec2 at, double angle) const {
+  if (angle == 0) return on_plane(area.moved(at));
   const auto corner = [&](double x, double y) { return on_plane(at + rotated({x, y}, angle)); };
   return {corner(area.left, area.top), corner(area.right, area.top),
           corner(area.right, area.bottom), corner(area.left, area.bottom)};
@@ -149,20 +149,22 @@ Batch& DrawList::start_batch() {
 
 void DrawList::add_quad(Batch& batch, const Quad& corners, const Rect& uv, Paint top, Paint bottom,
                         float edge) {
-  const auto add = [&](const Vec3& point, double u, double v, std::array<std::uint8_t, 4> color) {
-    const glm::vec4 clip = space_.projection(point);
-    picture_.vertices.push_back({.clip = {clip.x, clip.y, clip.z, clip.w},
-                                 .uv = {static_cast<float>(u), static_cast<float>(v)},
-                                 .color = color,
-                                 .edge = edge,
-                                 .ground_y = static_cast<float>(point.y)});
-  };
   const auto upper = premultiplied(top);
   const auto lower = premultiplied(bottom);
-  add(corners[0], uv.left, uv.top, upper);
-  add(corners[1], uv.right, uv.top, upper);
-  add(corners[2], uv.right, uv.bottom, lower);
-  add(corners[3], uv.left, uv.bottom, lower);
+  const auto left = static_cast<float>(uv.left);
+  const auto right = static_cast<float>(uv.right);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const bool is_upper = i < 2;
+    const bool is_right = i == 1 || i == 2;
+    const glm::vec4 clip = space_.projection(corners[i]);
+    // Filled in where it lies: copying a vertex just made takes longer than making it.
+    Vertex& vertex = picture_.vertices.emplace_back();
+    vertex.clip = {clip.x, clip.y, clip.z, clip.w};
+    vertex.uv = {is_right ? right : left, static_cast<float>(is_upper ? uv.top : uv.bottom)};
+    vertex.color = is_upper ? upper : lower;
+    vertex.edge = edge;
+    vertex.ground_y = static_cast<float>(corners[i].y);
+  }
   batch.vertex_count += corners.size();
 }
 

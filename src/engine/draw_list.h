@@ -104,7 +104,9 @@ class DrawList {
   const std::optional<Vec3>& eye() const { return space_.eye; }
 
  private:
-  Vec3 on_plane(Vec2 point) const;
+  Vec3 on_plane(Vec2 point) const {
+    return space_.plane_origin + Vec3(point.x, 0, 0) + space_.plane_down * point.y;
+  }
   Quad on_plane(const Rect& area) const;
   /// The part of the plane that `area` covers once turned about (0, 0) and moved to `at`.
   Quad on_plane(const Rect& area, Vec2 at, double angle) const;

@@ -23,10 +23,6 @@ Outline rounded_outline(const Rect& area, double radius) {
   return outline;
 }
 
-Rect square_around(const Circle& circle) {
-  return Rect::around(circle.centre, Vec2(circle.radius * 2));
-}
-
 }  // namespace
 
 void DrawList::rectangle(const Rect& area, Paint paint) { gradient(area, paint, paint); }
@@ -46,11 +42,11 @@ void DrawList::frame(const Rect& area, Paint paint, double thickness, double rad
 }
 
 void DrawList::disc(const Circle& circle, Paint paint) {
-  rounded_rectangle(square_around(circle), circle.radius, paint);
+  rounded_rectangle(circle.bounds(), circle.radius, paint);
 }
 
 void DrawList::ring(const Circle& circle, Paint paint, double thickness) {
-  frame(square_around(circle), paint, thickness, circle.radius);
+  frame(circle.bounds(), paint, thickness, circle.radius);
 }
 
 void DrawList::triangle(Vec2 a, Vec2 b, Vec2 c, Paint paint) {

@@ -33,11 +33,6 @@ Vec2 Entity::size() const {
   return (*atlas_)[sprite].size * Vec2(std::abs(scale.x), std::abs(scale.y));
 }
 
-Shape Entity::shape_at(Vec2 point) const {
-  if (hit_box) return Shape(hit_box->moved(point));
-  return {(*atlas_)[sprite], point, scale, angle};
-}
-
 bool Entity::place_free(Vec2 point) const {
   return world_->touching<Solid>(shape_at(point), this) == nullptr;
 }

@@ -68,7 +68,14 @@ class Entity {
   /// That frame centred on the position, whatever the sprite's origin.
   Rect centred_box() const { return Rect::around(position(), size()); }
   Shape shape() const { return shape_at(position()); }
-  Shape shape_at(Vec2 point) const;
+  Shape shape_at(Vec2 point) const {
+    return hit_box ? Shape(hit_box->moved(point)) : Shape((*atlas_)[sprite], point, scale, angle);
+  }
+  /// Those of `shape`, without making it.
+  Rect bounds() const {
+    return hit_box ? hit_box->moved(position())
+                   : Shape::bounds_of((*atlas_)[sprite], position(), scale, angle);
+  }
 
   /// Whether the entity, put there, would touch nothing `Solid`.
   bool place_free(Vec2 point) const;

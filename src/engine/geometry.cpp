@@ -22,10 +22,4 @@ Vec2 unit_vector(double direction) {
   return {std::cos(to_radians(wrapped)), -std::sin(to_radians(wrapped))};
 }
 
-Vec2 rotated(Vec2 v, double degrees) {
-  if (degrees == 0) return v;
-  const Vec2 right = unit_vector(degrees);
-  return v.x * right + v.y * Vec2{-right.y, right.x};
-}
-
 }  // namespace radidode

@@ -29,7 +29,11 @@ double direction_of(Vec2 v);
 Vec2 unit_vector(double direction);
 
 /// `v` turned counterclockwise on screen.
-Vec2 rotated(Vec2 v, double degrees);
+inline Vec2 rotated(Vec2 v, double degrees) {
+  if (degrees == 0) return v;
+  const Vec2 right = unit_vector(degrees);
+  return v.x * right + v.y * Vec2{-right.y, right.x};
+}
 
 struct Rect {
   double left = 0;
@@ -56,7 +60,10 @@ struct Rect {
   /// Inside or on the edge: the test for collisions.
   bool contains(Vec2 p) const { return left <= p.x && p.x <= right && top <= p.y && p.y <= bottom; }
   bool overlaps(const Rect& other) const {
-    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    // One branch in place of four: in a crowd each side is a coin toss, and the whole is not.
+    const int sides = int{left <= other.right} + int{other.left <= right} +
+                      int{top <= other.bottom} + int{other.top <= bottom};
+    return sides == 4;
   }
 
   Rect moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
@@ -79,6 +86,8 @@ struct Rect {
 struct Circle {
   Vec2 centre{};
   double radius = 0;
+
+  Rect bounds() const { return Rect::around(centre, Vec2(radius * 2)); }
 };
 
 }  // namespace radidode

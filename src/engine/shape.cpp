@@ -25,23 +25,16 @@ Rect common_area(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Shape::Shape(const SpriteInfo& sprite, Vec2 position, Vec2 scale, double angle)
-    : sprite_(&sprite), position_(position), scale_(scale), angle_(angle) {
-  const Vec2 first = (sprite.shape_box.origin() - sprite.origin) * scale;
-  const Vec2 last = first + sprite.shape_box.size() * scale;
-  bounds_ = Rect::spanning(position + first, position + last);
-  if (angle == 0) return;
-
+Rect Shape::turned_bounds(Vec2 first, Vec2 last, Vec2 position, double angle) {
   const Vec2 half = (last - first) / 2.0;
   const Vec2 one = rotated(half, angle);
   const Vec2 other = rotated({half.x, -half.y}, angle);
   const Vec2 reach{std::max(std::abs(one.x), std::abs(other.x)),
                    std::max(std::abs(one.y), std::abs(other.y))};
-  bounds_ = Rect::around(position + rotated(first + half, angle), reach * 2.0);
+  return Rect::around(position + rotated(first + half, angle), reach * 2.0);
 }
 
-bool Shape::touches(Vec2 point) const {
-  if (!bounds_.contains(point)) return false;
+bool Shape::touches_near(Vec2 point) const {
   if (fills_bounds()) return true;
 
   const Vec2 pixel = rotated(point - position_, -angle_) / scale_ + sprite_->origin;
@@ -60,18 +53,15 @@ bool Shape::touches(Vec2 point) const {
   return index < sprite_->mask.size() && sprite_->mask[index];
 }
 
-bool Shape::touches(const Circle& circle) const {
-  const Rect square = Rect::around(circle.centre, Vec2(circle.radius * 2));
-  if (!bounds_.overlaps(square)) return false;
+bool Shape::touches_near(const Circle& circle) const {
   if (fills_bounds()) return bounds_.distance_to(circle.centre) <= circle.radius;
   if (touches(circle.centre)) return true;
-  return any_point_of(common_area(bounds_, square), [&](Vec2 point) {
+  return any_point_of(common_area(bounds_, circle.bounds()), [&](Vec2 point) {
     return distance_between(point, circle.centre) <= circle.radius && touches(point);
   });
 }
 
-bool Shape::touches(const Shape& other) const {
-  if (!bounds_.overlaps(other.bounds_)) return false;
+bool Shape::touches_near(const Shape& other) const {
   if (fills_bounds() && other.fills_bounds()) return true;
   if (is_upright_ellipse() && other.fills_bounds()) {
     return touches(other.bounds_.nearest_point(bounds_.centre()));

@@ -88,22 +88,23 @@ class World {
   T* nearest(Vec2 point) const {
     T* best = nullptr;
     double best_square = std::numeric_limits<double>::infinity();
-    visit<T>([&](T& candidate, const Entity& entity) {
-      const Vec2 gap = entity.position() - point;
+    for (const auto& [entity, object] : roster_of<T>().members) {
+      const Vec2 gap = entity->position() - point;
       const double square = gap.x * gap.x + gap.y * gap.y;
-      if (best != nullptr && square >= best_square) return;
-      best = &candidate;
+      if ((square >= best_square && best != nullptr) || !entity->is_active()) continue;
+      best = static_cast<T*>(object);
       best_square = square;
-    });
+    }
     return best;
   }
 
   /// The first whose exact shape touches the probe: a `Vec2`, `Rect`, `Circle` or `Shape`.
   template <class T, class Probe>
   T* touching(const Probe& probe, const Entity* except = nullptr) const {
-    const Each<T> each = all<T>();
-    for (auto it = each.begin(); it != each.end(); ++it) {
-      if (&it.entity() != except && it.entity().shape().touches(probe)) return &*it;
+    const Rect reach = bounds_of(probe);
+    for (const auto& [entity, object] : roster_of<T>().members) {
+      if (!entity->bounds().overlaps(reach) || !entity->is_active() || entity == except) continue;
+      if (entity->shape().touches(probe)) return static_cast<T*>(object);
     }
     return nullptr;
   }

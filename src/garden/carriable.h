@@ -35,6 +35,12 @@ class Carriable : public GameEntity, public Holdable {
   bool is_over_side_panel() const;
 };
 
+/// An egg, as far as the garden knows one: fruit makes room for it.
+class Unhatched : public Carriable {
+ protected:
+  Unhatched() : Carriable(HoldCategory::egg) {}
+};
+
 /// Counts toward a press-and-hold pick-up, which comes in the fifth frame.
 class HoldMeter {
  public:

@@ -116,11 +116,7 @@ void Fruit::slow_down() {
 
 void Fruit::make_room() {
   keep_apart_from<Fruit>(*this);
-  const Carriable* egg = world().find<Carriable>([this](const Carriable& other) {
-    return other.category() == HoldCategory::egg &&
-           other.shape().touches(Circle{position(), kTouch});
-  });
-  if (egg != nullptr) move_apart(*this, *egg);
+  keep_apart_from<Unhatched>(*this);
 }
 
 void Fruit::bob() {
