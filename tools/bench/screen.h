@@ -2,6 +2,7 @@
 
 #include "platform/gl/renderer.h"
 #include "platform/sdl/gl_window.h"
+#include "platform/sdl/page_stream.h"
 
 namespace radidode::bench {
 
@@ -16,7 +17,7 @@ class Screen {
 
  private:
   sdl::GlWindow window_{sdl::GlWindow::Where::off_screen, "", kScreenSize};
-  gl::Renderer renderer_{Assets::installed()};
+  gl::Renderer renderer_{Assets::installed(), sdl::stream_page};
 };
 
 }  // namespace radidode::bench

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::string_view kAtlasFile = "atlas.txt";
 
-[[noreturn]] void report_missing(const std::filesystem::path& file) {
-  throw PlatformError("The game's file " + file.string() + " is missing or damaged.");
-}
-
 std::filesystem::path installation_folder() {
   std::error_code ignored;  // The file that then cannot be found is reported.
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
@@ -53,6 +49,10 @@ Image Assets::image(std::string_view file) const {
   std::optional<Image> image = read_png(folder / file);
   if (!image) report_missing(folder / file);
   return std::move(*image);
+}
+
+void report_missing(const std::filesystem::path& file) {
+  throw PlatformError("The game's file " + file.string() + " is missing or damaged.");
 }
 
 }  // namespace radidode

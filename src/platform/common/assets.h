@@ -25,4 +25,7 @@ struct Assets {
   Atlas atlas;
 };
 
+/// Throws the PlatformError for a file of the game that cannot be used.
+[[noreturn]] void report_missing(const std::filesystem::path& file);
+
 }  // namespace radidode

@@ -12,6 +12,23 @@ namespace {
 
 constexpr int kChannels = sizeof(Image::Rgba);
 
+/// All channels at once: each has 16 bits of one word, which is room for the sum.
+Image::Rgba mean_of(Image::Rgba a, Image::Rgba b, Image::Rgba c, Image::Rgba d) {
+  constexpr std::uint64_t kLowBytes = 0x00ff'00ff'00ff'00ff;
+  constexpr std::uint64_t kRounding = 0x0002'0002'0002'0002;
+  const auto spread = [](Image::Rgba pixel) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, pixel.data(), kChannels);
+    return (word | std::uint64_t{word} << 24) & kLowBytes;
+  };
+  const std::uint64_t means =
+      (spread(a) + spread(b) + spread(c) + spread(d) + kRounding) >> 2 & kLowBytes;
+  const auto word = static_cast<std::uint32_t>(means | means >> 24);
+  Image::Rgba mean{};
+  std::memcpy(mean.data(), &word, kChannels);
+  return mean;
+}
+
 }  // namespace
 
 Image halved(const Image& image) {
@@ -24,10 +41,7 @@ Image halved(const Image& image) {
   for (int y = 0; y < half.size.y; ++y) {
     const Image::Rgba* four = &image.pixels[2 * y * image.size.x];
     for (int x = 0; x < half.size.x; ++x, ++mean, four += 1 + right) {
-      for (int c = 0; c < kChannels; ++c) {
-        const int sum = four[0][c] + four[right][c] + four[below][c] + four[below + right][c];
-        (*mean)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
+      *mean = mean_of(four[0], four[right], four[below], four[below + right]);
     }
   }
   return half;

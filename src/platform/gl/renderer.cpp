@@ -1,6 +1,7 @@
 #include "platform/gl/renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace radidode::gl {
 namespace {
@@ -23,7 +24,12 @@ Image white_pixel() { return {.size = {1, 1}, .pixels = {{255, 255, 255, 255}}};
 
 }  // namespace
 
-Renderer::Renderer(const Assets& assets) : assets_(assets) {
+Texture load_page(const Assets& assets, const AtlasPage& page) {
+  return make_mipmapped_texture(assets.image(page.file));
+}
+
+Renderer::Renderer(const Assets& assets, PageLoader page_loader)
+    : assets_(assets), page_loader_(page_loader) {
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -91,10 +97,10 @@ GLuint Renderer::texture_of(const Batch& batch) {
   if (batch.source) return surface_of(*batch.source).texture();
   auto page = pages_.find(batch.page);
   if (page == pages_.end()) {
-    const Image image = batch.page == Batch::kUntextured
-                            ? white_pixel()
-                            : assets_.image(assets_.atlas.pages.at(batch.page).file);
-    page = pages_.emplace(batch.page, make_mipmapped_texture(image)).first;
+    Texture texture = batch.page == Batch::kUntextured
+                          ? make_mipmapped_texture(white_pixel())
+                          : page_loader_(assets_, assets_.atlas.pages.at(batch.page));
+    page = pages_.emplace(batch.page, std::move(texture)).first;
   }
   return page->second.name();
 }

@@ -12,13 +12,18 @@
 
 namespace radidode::gl {
 
+/// Reads the whole picture, then makes the texture.
+Texture load_page(const Assets& assets, const AtlasPage& page);
+
 /// Shows Pictures through OpenGL ES 3 or WebGL 2. One context must be current for every call,
 /// and every frame must come through one of the three, or its painting into targets is lost.
 ///
 /// Pages and shaders are loaded on first use, which throws PlatformError for a damaged one.
 class Renderer {
  public:
-  explicit Renderer(const Assets& assets);
+  using PageLoader = Texture (*)(const Assets&, const AtlasPage&);
+
+  explicit Renderer(const Assets& assets, PageLoader page_loader = load_page);
 
   /// Into the window, whose size is given in the display's own pixels.
   void draw(const Picture& picture, Pixels size);
@@ -47,6 +52,7 @@ class Renderer {
   const SpriteShader& shader_named(const std::string& name);
 
   const Assets& assets_;
+  PageLoader page_loader_;
   QuadBuffer quads_;
   std::map<int, Texture> pages_;
   std::map<std::string, SpriteShader> shaders_;

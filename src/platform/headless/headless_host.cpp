@@ -2,11 +2,12 @@
 
 #include "platform/gl/renderer.h"
 #include "platform/sdl/gl_window.h"
+#include "platform/sdl/page_stream.h"
 
 namespace radidode {
 
 struct HeadlessHost::Graphics {
-  explicit Graphics(const Assets& assets) : renderer(assets) {}
+  explicit Graphics(const Assets& assets) : renderer(assets, sdl::stream_page) {}
   // Another Host may have drawn since, and the renderer must free its own context's objects.
   ~Graphics() { window.make_current(); }
 

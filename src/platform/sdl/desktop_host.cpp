@@ -8,6 +8,7 @@
 #include "platform/common/frame_pacer.h"
 #include "platform/common/memory_files.h"
 #include "platform/common/platform_error.h"
+#include "platform/sdl/page_stream.h"
 
 namespace radidode::sdl {
 namespace {
@@ -28,7 +29,7 @@ std::unique_ptr<Files> open_player_folder(const std::string& name) {
 DesktopHost::DesktopHost(const Assets& assets, const std::string& title, Pixels window_size)
     : assets_(assets),
       window_(assets, title, window_size),
-      renderer_(assets),
+      renderer_(assets, stream_page),
       mixer_(assets.folder),
       files_(open_player_folder(title)) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
