@@ -9,8 +9,17 @@
 namespace radidode {
 namespace {
 
-constexpr std::string_view kDigits = "0123456789";
 constexpr std::size_t kMostRowDigits = 9;
+
+/// Takes the digits off the front of the text, or else what is no digit.
+std::string_view take_run(std::string_view& text, bool of_digits) {
+  std::size_t length = 0;
+  while (length < text.size() && (text[length] >= '0' && text[length] <= '9') == of_digits)
+    ++length;
+  const std::string_view run = text.substr(0, length);
+  text.remove_prefix(length);
+  return run;
+}
 
 /// Calls `found` with each number that a run of digits starts or ends with: "DojoData123" may be
 /// of row 3 or 23, or in the backpack of row 1 or 12.
@@ -21,15 +30,13 @@ void numbers_in(std::string_view key, Found found) {
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     found(number);
   };
-  while (true) {
-    key.remove_prefix(std::min(key.find_first_of(kDigits), key.size()));
-    if (key.empty()) return;
-    const std::string_view run = key.substr(0, key.find_first_not_of(kDigits));
+  while (!key.empty()) {
+    take_run(key, false);
+    const std::string_view run = take_run(key, true);
     for (std::size_t length = 1; length <= std::min(run.size(), kMostRowDigits); ++length) {
       report(run.substr(0, length));
       report(run.substr(run.size() - length));
     }
-    key.remove_prefix(run.size());
   }
 }
 
