@@ -1,5 +1,7 @@
+#include "scenes/dojo_scene.h"
 #include "scenes/scenes.h"
 
+#include "art/dojo.h"
 #include "art/race.h"
 #include "art/rock_paper_scissors.h"
 #include "art/scenery.h"
@@ -42,7 +44,7 @@ void spawn_content(Game& game) {
       return populate_race(game);
 
     case Scene::rm_Dojo:
-      return;
+      return populate_dojo(game);
 
     case Scene::MainMenu:
       game.world.spawn<Main_Menu>({});
@@ -82,6 +84,9 @@ Handle<Entity> Scenes::create_backdrop(Game& game) {
   }
   if (game.scene() == Scene::RaceRoom) {
     return game.world.spawn<BACKGROUND>({}, spr_race_field, game.traits().size);
+  }
+  if (game.scene() == Scene::rm_Dojo) {
+    return game.world.spawn<BACKGROUND>({}, spr_dojo_yard, kDesignSize);
   }
   return game.world.spawn<BACKGROUND>({}, spr_lawn, kDesignSize);
 }

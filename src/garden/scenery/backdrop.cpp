@@ -64,7 +64,7 @@ void background_2d::draw(DrawList& out) {
   offset = offset < kWavePeriod ? offset + 1 : 0;
   out.clear(kDaySea);
   draw_waves(out, world().view, {.shift = Vec2(offset), .paint = {kWhite, 0.45}});
-  draw_island(out, {spr_lawn, kDesignSize, segments_shown(game()), kShoreIn2d});
+  draw_island(out, {floor_, kDesignSize, segments_shown(game()), kShoreIn2d});
 }
 
 }  // namespace radidode

@@ -21,12 +21,16 @@ class BACKGROUND : public GameEntity {
   Vec2 island_size_;
 };
 
-/// The garden's island and its sea in 2D.
+/// The island and its sea in 2D.
 class background_2d : public GameEntity {
+ public:
+  explicit background_2d(Sprite floor) : floor_(floor) {}
+
  private:
   void create() override;
   void draw(DrawList& out) override;
 
+  Sprite floor_;
   double offset = 0;  ///< How far the waves have slid.
 };
 

@@ -5,10 +5,10 @@
 #include "art/race.h"
 #include "core/game.h"
 #include "core/save/save_game.h"
-#include "core/save/save_store.h"
 #include "core/ui/button.h"
 #include "core/ui/style.h"
 #include "engine/bar.h"
+#include "minigames/contest/contestants.h"
 #include "minigames/race/race_controller.h"
 
 namespace radidode {
@@ -29,14 +29,8 @@ void MiniGame3_P_Deze::race_win(const RaceFlag& flag) const {
 bool MiniGame3_P_Deze::race_is_over() const { return race().race_over; }
 
 void MiniGame3_P_Deze::create() {
-  constexpr double kStandInPoints = 55;
   Racer::create();
-  if (!game().saves().has_savefile()) {
-    for (const Ability& ability : kAbilities) this->*ability.points = kStandInPoints;
-    vcolor = kGreen;
-  } else if (const auto saved = read_vazud_by_number(game(), state().raceWith)) {
-    record() = *saved;
-  }
+  read_entrant(game(), state().raceWith, record());
   staminalevelmax = vstaminastat;
 }
 
