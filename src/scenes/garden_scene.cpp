@@ -1,5 +1,6 @@
 #include "scenes/garden_scene.h"
 
+#include "art/scenery.h"
 #include "core/game.h"
 #include "garden/layout/block.h"
 #include "garden/layout/garden_layout.h"
@@ -18,7 +19,7 @@ namespace radidode {
 namespace {
 
 void add_land(World& world) {
-  world.spawn<background_2d>({});
+  world.spawn<background_2d>({}, spr_lawn);
   world.spawn<GardenAddRightGarden>(kDesignSize / 2.0);
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     world.spawn<Block>(corner * kDesignSize);

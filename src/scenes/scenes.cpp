@@ -1,4 +1,3 @@
-#include "scenes/dojo_scene.h"
 #include "scenes/scenes.h"
 
 #include "art/dojo.h"
@@ -9,6 +8,7 @@
 #include "garden/scenery/backdrop.h"
 #include "minigames/frame/game_over.h"
 #include "minigames/frame/start_overlay.h"
+#include "scenes/dojo_scene.h"
 #include "scenes/fly_scene.h"
 #include "scenes/garden_scene.h"
 #include "scenes/old_menu_scenes.h"

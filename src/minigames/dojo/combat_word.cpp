@@ -21,7 +21,8 @@ constexpr Vec3 kSolidOffset{17 + 83 * d3d_Scale, 2, 65 + 66.5 * d3d_Scale};
 }  // namespace
 
 void dojo_message::create() {
-  whatToSay = occasion_ == Occasion::dodge ? random().pick(kDodgeWords) : random().pick(kImpactWords);
+  whatToSay =
+      occasion_ == Occasion::dodge ? random().pick(kDodgeWords) : random().pick(kImpactWords);
   cc = random().one_of({kWhite, kWhite, kCyan, kBlue, kRed, kGreen});
   set_depth();
 }

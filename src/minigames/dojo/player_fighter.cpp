@@ -49,7 +49,8 @@ void dojoVazud_A::draw_gui(DrawList& out) {
 void dojoVazud_A::draw_action_bars(DrawList& out) const {
   const Vec2 foot{state().gui_width / 2, state().gui_height};
   const auto draw_clock = [&](const Fighter& fighter, const Rect& from_foot) {
-    draw_bar(out, from_foot.scaled(state().gui_scale()).moved(foot), fighter.eventTimer / kFullClock,
+    draw_bar(out, from_foot.scaled(state().gui_scale()).moved(foot),
+             fighter.eventTimer / kFullClock,
              {.empty = kBlue, .full = kCyan, .border = true, .from_right = &fighter == this});
   };
   draw_clock(*this, {-75, -32, 0, -16});

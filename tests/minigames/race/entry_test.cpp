@@ -1,25 +1,9 @@
 #include "art/bulletin.h"
+#include "minigames/at_the_board.h"
 #include "minigames/race/race_day.h"
-#include "services/bulletin/bulletin.h"
 
 namespace radidode {
 namespace {
-
-void choose(Driver& play, BulletinMode board, std::initializer_list<std::string_view> texts) {
-  open_bulletin(play.game(), board);
-  for (const std::string_view text : texts) {
-    play.wait(Bulletin::kMenuDelay + 1);
-    play.click(text);
-  }
-}
-
-bool draws(Driver& play, Sprite sprite, int frame) {
-  const Vec2 corner = play.host().atlas()[sprite].frames.at(frame).uv.origin();
-  const auto& vertices = play.game().picture().vertices;
-  return std::any_of(vertices.begin(), vertices.end(), [corner](const Vertex& vertex) {
-    return distance_between({vertex.uv[0], vertex.uv[1]}, corner) < 1e-6;
-  });
-}
 
 TEST_F(RaceDay, TheEleventhCreatureIsEnteredAtTheBoardAndShowsTheDoctorItsBadge) {
   open_garden(60000, 60000, 11);
