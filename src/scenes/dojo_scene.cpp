@@ -11,15 +11,15 @@ namespace {
 
 /// From back to front; all are drawn behind the ring.
 constexpr auto kCourtyard = std::to_array<DojoProp::Placing>({
-    {spr_dojo_bamboo, {30, 150}, {30, 6}},
-    {spr_dojo_bamboo, {930, 150}, {930, 6}},
-    {spr_dojo_bamboo, {112, 166}, {110, 10}},
-    {spr_dojo_bamboo, {848, 166}, {850, 10}},
-    {spr_dojo_hall, {480, 196}, {480, 0}},
-    {spr_dojo_lantern, {160, 250}, {205, 40}},
-    {spr_dojo_lantern, {800, 250}, {755, 40}},
-    {spr_dojo_gong, {68, 286}, {150, 110}},
-    {spr_dojo_dummy, {892, 286}, {810, 110}},
+    {spr_dojo_bamboo, {30, 150}, {20, 6}, 0.8},
+    {spr_dojo_bamboo, {930, 150}, {940, 6}, 0.8},
+    {spr_dojo_bamboo, {112, 166}, {100, 10}, 0.7},
+    {spr_dojo_bamboo, {848, 166}, {860, 10}, 0.7},
+    {spr_dojo_hall, {480, 196}, {480, 0}, 0.72},
+    {spr_dojo_lantern, {160, 250}, {235, 50}, 1.05},
+    {spr_dojo_lantern, {800, 250}, {725, 50}, 1.05},
+    {spr_dojo_gong, {68, 286}, {140, 130}, 1},
+    {spr_dojo_dummy, {892, 286}, {820, 130}, 1},
 });
 
 }  // namespace

@@ -59,10 +59,9 @@ void DojoProp::create() {
 }
 
 void DojoProp::draw(DrawList& out) {
-  constexpr double kScaleIn3d = 0.72;
   if (!in_3d()) return out.sprite(sprite, placing_.flat);
   const auto upright = out.upright_at({placing_.solid, 0});
-  out.sprite(sprite, {}, {.scale = Vec2(kScaleIn3d)});
+  out.sprite(sprite, {}, {.scale = Vec2(placing_.solid_scale)});
 }
 
 }  // namespace radidode

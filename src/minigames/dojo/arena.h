@@ -31,6 +31,7 @@ class DojoProp : public GameEntity {
     Sprite picture = kNoSprite;
     Vec2 flat{};
     Vec2 solid{};
+    double solid_scale = 1;  ///< The small ones grow, to show above the platform.
   };
 
   explicit DojoProp(const Placing& placing) : placing_(placing) {}

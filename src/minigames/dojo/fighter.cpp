@@ -46,7 +46,8 @@ void Fighter::end_step() {
     sprite = result_pose_;
     return SpriteActions();
   }
-  eyes_mood = beingAttacked > 0 ? kEyesShut : kEyesPlain;
+  eyes_mood = beingAttacked > 0 ? kEyesCross : kEyesPlain;
+  vface = beingAttacked > 0 ? kMouthOpen : kMouthPlain;
   wings_use = startJump > 0 ? kWingsSideways : kWingsAtRest;
 }
 

@@ -37,7 +37,13 @@ class Dojo : public testing::Test {
     static_cast<HandOff&>(play->state()) = {
         .dojoWith = kId, .dojoLevel = level, .dojoChallenge = challenge};
     play->enter(Scene::rm_Dojo);
+    begin();
+  }
+
+  void begin() {
+    play->wait(1);
     play->click("Start Game!");
+    play->wait(1);
   }
 
   void attack_to_the_end() {
@@ -67,7 +73,7 @@ TEST_F(Dojo, TheTwelfthCreatureIsEnteredAtTheBoardAndShowsTheDoctorItsBadge) {
   open_garden(kChampion, 12);
   choose(*play, BulletinMode::dojo, {"Medium", "Challenges", "Chop", "Survival"});
   ASSERT_EQ(play->game().scene(), Scene::rm_Dojo);
-  play->click("Start Game!");
+  begin();
   EXPECT_TRUE(play->shows("Chop"));
   attack_to_the_end();
   go_home();
