@@ -19,8 +19,8 @@ std::filesystem::path installation_folder() {
 
 }  // namespace
 
-Assets Assets::load(const std::filesystem::path& folder) {
-  Assets assets{.folder = folder};
+Assets Assets::load(const std::filesystem::path& folder, ImageReader read_image) {
+  Assets assets{.folder = folder, .read_image = read_image};
   const std::optional<std::string> table = assets.text(kAtlasFile);
   std::optional<Atlas> atlas = table ? read_atlas(*table) : std::nullopt;
   if (!atlas) report_missing(folder / kAtlasFile);
@@ -46,7 +46,7 @@ std::optional<std::string> Assets::text(std::string_view file) const {
 }
 
 Image Assets::image(std::string_view file) const {
-  std::optional<Image> image = read_png(folder / file);
+  std::optional<Image> image = read_image(folder / file);
   if (!image) report_missing(folder / file);
   return std::move(*image);
 }

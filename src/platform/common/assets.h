@@ -12,8 +12,10 @@ namespace radidode {
 
 /// The folder of baked pictures, shaders and sound. Names of files are relative to it.
 struct Assets {
+  using ImageReader = std::optional<Image> (*)(const std::filesystem::path& file);
+
   /// Throws PlatformError unless the atlas and all its pages are there.
-  static Assets load(const std::filesystem::path& folder);
+  static Assets load(const std::filesystem::path& folder, ImageReader read_image = read_png);
   /// Those that came with this executable, wherever it was started from. Loaded once.
   static const Assets& installed();
 
@@ -23,6 +25,7 @@ struct Assets {
 
   std::filesystem::path folder;
   Atlas atlas;
+  ImageReader read_image = nullptr;
 };
 
 /// Throws the PlatformError for a file of the game that cannot be used.

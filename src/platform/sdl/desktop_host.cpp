@@ -1,11 +1,11 @@
 #include "platform/sdl/desktop_host.h"
 
 #include <chrono>
-#include <random>
 #include <thread>
 
 #include "platform/common/folder_files.h"
 #include "platform/common/frame_pacer.h"
+#include "platform/common/machine.h"
 #include "platform/common/memory_files.h"
 #include "platform/common/platform_error.h"
 #include "platform/sdl/page_stream.h"
@@ -45,15 +45,9 @@ void DesktopHost::run(Program& program) {
   }
 }
 
-DateTime DesktopHost::now() const {
-  using Days = std::chrono::duration<double, std::chrono::days::period>;
-  return {Days(std::chrono::system_clock::now().time_since_epoch()).count()};
-}
+DateTime DesktopHost::now() const { return system_time(); }
 
-std::uint64_t DesktopHost::random_seed() {
-  std::random_device device;
-  return std::uniform_int_distribution<std::uint64_t>()(device);
-}
+std::uint64_t DesktopHost::random_seed() { return fresh_seed(); }
 
 void DesktopHost::loop(Program& program) {
   window_.show();
