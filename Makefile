@@ -1,9 +1,10 @@
 # A thin front to the CMake presets.
 
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+PORT ?= 8000
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test check format bench
+.PHONY: all run test web serve test-web check format bench
 .NOTPARALLEL:
 
 all:
@@ -26,6 +27,21 @@ test:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release -j $(JOBS)
+
+# The browser build borrows the release build's assets.
+web:
+	@tools/install_packages.sh build web
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target assets
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+serve: web
+	@tools/serve.mjs build/web/site $(PORT)
+
+test-web: web
+	@tools/install_packages.sh browser
+	node tests/web/site_test.mjs build/web/site build/web/screenshots
 
 # The quick checks come first. The sanitized build borrows the release build's assets.
 check:

@@ -2,6 +2,8 @@
 # fills ${RADIDODE_ASSET_DIR}.
 
 set(RADIDODE_ASSETS_FROM "" CACHE PATH "Another build folder, whose baked assets this one uses")
+find_file(RADIDODE_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts
+  PATH_SUFFIXES truetype/quicksand quicksand TTF NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # The headers are written while configuring, so compiling never waits for baking.
 function(radidode_write_sprite_headers folder)
@@ -54,8 +56,6 @@ endfunction()
 
 function(radidode_bake_assets)
   find_program(RADIDODE_RSVG_CONVERT rsvg-convert REQUIRED)
-  find_file(RADIDODE_FONT Quicksand-Bold.ttf
-    PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)
   file(MAKE_DIRECTORY ${RADIDODE_ASSET_DIR})
 
   radidode_bake_atlas()

@@ -13,10 +13,15 @@ packages_of() {
       ;;
     play) echo libgles2 libegl1 libegl-mesa0 libgl1 libglx-mesa0 libgl1-mesa-dri ;;
     test) echo libgtest-dev libgmock-dev xvfb xauth xdotool tzdata ;;
+    web) echo emscripten nodejs webp ;;
+    browser) echo chromium ;;
     package) echo dpkg-dev file ;;
     format) echo clang-format ;;
     check) echo clang clang-tidy libclang-rt-dev llvm ;;
-    *) echo "usage: install_packages.sh build|play|test|package|format|check..." >&2 && exit 2 ;;
+    *)
+      echo "usage: install_packages.sh build|play|test|web|browser|package|format|check..." >&2
+      exit 2
+      ;;
   esac
 }
 

@@ -66,11 +66,11 @@ void WebHost::follow_page() {
       });
   page_on_leaving([](void* host) { host_at(host).end_program(); }, this);
 
-  emscripten_set_webglcontextlost_callback(
-      kCanvas, this, false, [](int, const void*, void* host) -> EM_BOOL {
-        host_at(host).renderer_.reset();
-        return true;  // Asks to have it back.
-      });
+  emscripten_set_webglcontextlost_callback(kCanvas, this, false,
+                                           [](int, const void*, void* host) -> EM_BOOL {
+                                             host_at(host).renderer_.reset();
+                                             return true;  // Asks to have it back.
+                                           });
   emscripten_set_webglcontextrestored_callback(
       kCanvas, this, false, [](int, const void*, void* host) -> EM_BOOL {
         host_at(host).renderer_.emplace(host_at(host).assets_);

@@ -1,0 +1,167 @@
+// usage: node site_test.mjs SITE SCREENSHOT_FOLDER
+
+import assert from 'node:assert/strict';
+import {mkdirSync, readdirSync, statSync} from 'node:fs';
+import {join} from 'node:path';
+import {test} from 'node:test';
+
+import {serve} from '../../tools/serve.mjs';
+import {Chromium} from './chromium.mjs';
+import {Tab} from './tab.mjs';
+
+const [site, screenshots] = process.argv.slice(2);
+mkdirSync(screenshots, {recursive: true});
+
+const [BACKSPACE, ENTER, ESCAPE, DOWN, F5] =
+    [['Backspace', 8], ['Enter', 13], ['Escape', 27], ['ArrowDown', 40], ['F5', 116]];
+
+/** Only a fruit is this cheap, and one such is in stock every day. */
+const FRUIT_PRICE = /^30$/;
+
+/** A test with a browser of its own, whose console must stay clean. */
+function browserTest(name, play) {
+  test(name, {timeout: 600_000}, async (context) => {
+    const {server, address} = await serve(site, 0);
+    const browser = new Chromium();
+    context.after(() => browser.close().finally(() => server.close()));
+    const tab = await Tab.open(browser);
+    const shoot = (picture) => tab.screenshot(join(screenshots, `${picture}.png`));
+    await play({tab, address, shoot});
+    assert.deepEqual(tab.errors, []);
+  });
+}
+
+function skipIntroduction(tab) {
+  const hints = Array.from({length: 9}, (_, hint) => `number${hint}=1\n`).join('');
+  return tab.prepare((options) => {
+    localStorage['Radidode/options.ini'] ??= options;
+    localStorage['Radidode/savefile.ini'] ??= '[Player]\nname=Ada\n[Coins]\namount=500\n';
+  }, `[Tutorial]\nintro=1\n${hints}`);
+}
+
+function sizeOf(path) {
+  if (!statSync(path).isDirectory()) return statSync(path).size;
+  return readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0);
+}
+
+test('the whole site is at most 10 MB', (context) => {
+  context.diagnostic(`${sizeOf(site)} bytes`);
+  assert.ok(sizeOf(site) <= 10_000_000);
+});
+
+browserTest('a new player\'s name and purchase outlive a reload', async ({tab, address, shoot}) => {
+  await tab.prepare(() => {
+    const {start} = AudioBufferSourceNode.prototype;
+    AudioBufferSourceNode.prototype.start = function() {
+      globalThis.musicStarted ||= this.loop;
+      start.call(this);
+    };
+  });
+  assert.equal(await tab.load(address), 'playing');
+  await tab.click(/^Enter Garden$/);
+  await tab.until('music', () => tab.run(() => globalThis.musicStarted));
+  await shoot('introduction');
+  while ((await tab.find(/^(Next|Close)$/)).text === 'Next') await tab.click(/^Next$/);
+  await tab.click(/^Close$/);
+
+  await tab.find(/^Your name:/);
+  for (const character of 'Zoex') await tab.press(character);
+  await tab.press(...BACKSPACE);
+  await tab.press(...BACKSPACE);
+  await tab.press('ë', 0);
+  await tab.find(/^Your name: Zoë$/);
+  await shoot('name');
+  await tab.press(...ENTER);
+
+  await tab.click(/^Store$/);
+  await tab.click(FRUIT_PRICE);
+  await tab.find(/^470$/);
+  await shoot('store');
+
+  assert.equal(await tab.load(), 'playing');
+  await tab.click(/^Enter Garden$/);
+  await tab.click(/^Store$/);
+  await tab.find(/^470$/);
+  await shoot('reloaded');
+  await tab.run(() => localStorage.clear());  // What is saved next can only come from the game.
+  await tab.press(...ESCAPE);
+  await tab.until('a save', () => tab.saved());
+  assert.match(await tab.saved(), /^name="?Zoë"?$/m);
+  assert.deepEqual(tab.boxes, []);
+});
+
+browserTest('a phone plays by touch and saves when hidden', async ({tab, address, shoot}) => {
+  await skipIntroduction(tab);
+  await tab.send('Emulation.setUserAgentOverride', {userAgent: 'Mozilla/5.0 (Linux; Android 14)'});
+  await tab.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  assert.equal(await tab.load(address), 'playing');
+  await tab.resize(844, 390, 1.5);
+  await tab.until('a canvas as fine as the display',
+                  () => tab.run(() => canvas.width === 1266 && canvas.height === 585));
+
+  // A phone takes the graphics away from a page when it runs short of memory.
+  await tab.run(async () => {
+    const graphics = radidode.ctx.getExtension('WEBGL_lose_context');
+    const event = (name) => new Promise((resolve) => canvas.addEventListener(name, resolve));
+    graphics.loseContext();
+    await event('webglcontextlost');
+    setTimeout(() => graphics.restoreContext());
+    await event('webglcontextrestored');
+  });
+
+  await tab.touch(/^Enter Garden$/);
+  await tab.touch(/^Store$/);
+  await tab.touch(FRUIT_PRICE);
+  await tab.find(/^470$/);
+  await shoot('phone');
+  assert.match(await tab.saved(), /^amount=500$/m);
+  await tab.run(() => {
+    Object.defineProperty(document, 'hidden', {value: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  assert.match(await tab.saved(), /^amount=470$/m);
+  assert.equal(await tab.state(), 'playing');
+});
+
+browserTest('the page keeps its keys, and reports a failed save and the end',
+            async ({tab, address, shoot}) => {
+  await skipIntroduction(tab);
+  assert.equal(await tab.load(address), 'playing');
+  await tab.click(/^Enter Garden$/);
+
+  const kept = ([key, keyCode], ctrlKey = false) => tab.run(
+      (event) => !dispatchEvent(new KeyboardEvent('keydown', {...event, cancelable: true})),
+      {key, keyCode, ctrlKey});
+  assert.deepEqual(
+      [await kept(DOWN), await kept([' ', 32]), await kept(F5), await kept(['r', 82], true)],
+      [true, true, false, false]);
+
+  const lastSave = await tab.saved();
+  await tab.run(() => {
+    for (let size = 1 << 23, item = 0; size > 0;) {
+      try {
+        localStorage.setItem(item++, 'x'.repeat(size));
+      } catch {
+        size >>= 1;
+      }
+    }
+  });
+  await tab.press(...ESCAPE);
+  await tab.find(/^Enter Garden$/);
+  assert.match(tab.boxes.join(), /Could not save savefile.ini: The browser has no room/);
+  assert.equal(await tab.saved(), lastSave);
+
+  await tab.press(...ESCAPE);
+  await tab.until('the end', async () => await tab.state() === 'ended');
+  await tab.until('the curtain', () => tab.run(() => getComputedStyle(curtain).opacity === '1'));
+  assert.match(await tab.message(), /The game has ended/);
+  await shoot('ended');
+  assert.equal(await tab.load(), 'playing');
+});
+
+browserTest('a browser without WebGL 2 is told so', async ({tab, address, shoot}) => {
+  await tab.prepare(() => { HTMLCanvasElement.prototype.getContext = () => null; });
+  assert.equal(await tab.load(address), 'failed');
+  assert.match(await tab.message(), /needs WebGL 2/);
+  await shoot('no_webgl');
+});
