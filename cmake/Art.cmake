@@ -4,6 +4,10 @@
 set(RADIDODE_ASSETS_FROM "" CACHE PATH "Another build folder, whose baked assets this one uses")
 find_file(RADIDODE_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts
   PATH_SUFFIXES truetype/quicksand quicksand TTF NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(RADIDODE_TYPEFACE_LICENCE /usr/share/doc/fonts-quicksand/copyright
+  CACHE FILEPATH "The licence of the typeface")
+set(RADIDODE_SOUNDFONT_LICENCE /usr/share/doc/fluidr3mono-gm-soundfont/copyright
+  CACHE FILEPATH "The licence of the sound font")
 
 # The headers are written while configuring, so compiling never waits for baking.
 function(radidode_write_sprite_headers folder)

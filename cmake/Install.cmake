@@ -17,10 +17,6 @@ install(CODE "
                  \"${PROJECT_BINARY_DIR}/radidode.desktop\" @ONLY)")
 install(FILES ${PROJECT_BINARY_DIR}/radidode.desktop DESTINATION share/applications)
 
-set(RADIDODE_TYPEFACE_LICENCE /usr/share/doc/fonts-quicksand/copyright
-  CACHE FILEPATH "The licence of the typeface")
-set(RADIDODE_SOUNDFONT_LICENCE /usr/share/doc/fluidr3mono-gm-soundfont/copyright
-  CACHE FILEPATH "The licence of the sound font")
 set(documents share/doc/radidode)
 install(FILES packaging/NOTICES.txt DESTINATION ${documents})
 install(FILES ${RADIDODE_TYPEFACE_LICENCE} DESTINATION ${documents} RENAME typeface-licence.txt)

@@ -15,7 +15,7 @@ mkdirSync(screenshots, {recursive: true});
 const [BACKSPACE, ENTER, ESCAPE, DOWN, F5] =
     [['Backspace', 8], ['Enter', 13], ['Escape', 27], ['ArrowDown', 40], ['F5', 116]];
 
-/** Only a fruit is this cheap, and one such is in stock every day. */
+/** The store shows only prices. This is the Orange Fruit's, which is in stock every day. */
 const FRUIT_PRICE = /^30$/;
 
 /** A test with a browser of its own, whose console must stay clean. */

@@ -1,4 +1,4 @@
-// The game in a tab with storage of its own, played by what it shows.
+// The game in a browser's tab, played by what it shows.
 
 import {once} from 'node:events';
 import {writeFile} from 'node:fs/promises';
@@ -14,20 +14,13 @@ export class Tab {
   boxes = [];
 
   static async open(browser) {
-    const {browserContextId} = await browser.send('Target.createBrowserContext');
-    const {targetId} =
-        await browser.send('Target.createTarget', {url: 'about:blank', browserContextId});
+    const {targetId} = await browser.send('Target.createTarget', {url: 'about:blank'});
     const {sessionId} = await browser.send('Target.attachToTarget', {targetId, flatten: true});
-    const tab = Object.assign(new Tab(), {browser, browserContextId, sessionId});
+    const tab = Object.assign(new Tab(), {browser, sessionId});
     tab.#listen();
     for (const domain of ['Page', 'Runtime', 'Log']) await tab.send(`${domain}.enable`);
     await tab.resize(960, 540);
     return tab;
-  }
-
-  close() {
-    const {browserContextId} = this;
-    return this.browser.send('Target.disposeBrowserContext', {browserContextId});
   }
 
   send(method, params) { return this.browser.send(method, params, this.sessionId); }
