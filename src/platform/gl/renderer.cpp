@@ -1,7 +1,6 @@
 #include "platform/gl/renderer.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace radidode::gl {
 namespace {
@@ -20,16 +19,10 @@ bool uses(const Picture& picture, const RenderTarget& target) {
   });
 }
 
-Image white_pixel() { return {.size = {1, 1}, .pixels = {{255, 255, 255, 255}}}; }
-
 }  // namespace
 
-Texture load_page(const Assets& assets, const AtlasPage& page) {
-  return make_mipmapped_texture(assets.image(page.file));
-}
-
 Renderer::Renderer(const Assets& assets, PageLoader page_loader)
-    : assets_(assets), page_loader_(page_loader) {
+    : assets_(assets), pages_(assets, page_loader) {
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -53,6 +46,7 @@ void Renderer::paint_targets(const Picture& picture) {
 }
 
 void Renderer::draw_frame(const Picture& picture, const Output& window) {
+  pages_.next_frame();
   begin_frame(picture);
   glBindFramebuffer(GL_FRAMEBUFFER, window.framebuffer);
   clear_to(kBlack);
@@ -94,15 +88,7 @@ const Surface& Renderer::surface_of(const RenderTarget& target) {
 }
 
 GLuint Renderer::texture_of(const Batch& batch) {
-  if (batch.source) return surface_of(*batch.source).texture();
-  auto page = pages_.find(batch.page);
-  if (page == pages_.end()) {
-    Texture texture = batch.page == Batch::kUntextured
-                          ? make_mipmapped_texture(white_pixel())
-                          : page_loader_(assets_, assets_.atlas.pages.at(batch.page));
-    page = pages_.emplace(batch.page, std::move(texture)).first;
-  }
-  return page->second.name();
+  return batch.source ? surface_of(*batch.source).texture() : pages_.texture_of(batch.page);
 }
 
 const SpriteShader& Renderer::shader_named(const std::string& name) {

@@ -6,14 +6,12 @@
 
 #include "engine/picture.h"
 #include "platform/common/assets.h"
+#include "platform/gl/page_cache.h"
 #include "platform/gl/quad_buffer.h"
 #include "platform/gl/sprite_shader.h"
 #include "platform/gl/textures.h"
 
 namespace radidode::gl {
-
-/// Reads the whole picture, then makes the texture.
-Texture load_page(const Assets& assets, const AtlasPage& page);
 
 /// Shows Pictures through OpenGL ES 3 or WebGL 2. One context must be current for every call,
 /// and every frame must come through one of the three, or its painting into targets is lost.
@@ -21,8 +19,6 @@ Texture load_page(const Assets& assets, const AtlasPage& page);
 /// Pages and shaders are loaded on first use, which throws PlatformError for a damaged one.
 class Renderer {
  public:
-  using PageLoader = Texture (*)(const Assets&, const AtlasPage&);
-
   explicit Renderer(const Assets& assets, PageLoader page_loader = load_page);
 
   /// Into the window, whose size is given in the display's own pixels.
@@ -52,9 +48,8 @@ class Renderer {
   const SpriteShader& shader_named(const std::string& name);
 
   const Assets& assets_;
-  PageLoader page_loader_;
   QuadBuffer quads_;
-  std::map<int, Texture> pages_;
+  PageCache pages_;
   std::map<std::string, SpriteShader> shaders_;
   std::list<LiveTarget> targets_;
 };

@@ -1,5 +1,3 @@
-#include "platform/sdl/page_stream.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/draw_list.h"
@@ -7,18 +5,19 @@
 #include "platform/common/platform_error.h"
 #include "platform/gl/renderer.h"
 #include "platform/sdl/gl_window.h"
+#include "platform/sdl/page_stream.h"
 #include "support/scratch_folder.h"
 
 namespace radidode {
 namespace {
 
 /// An atlas whose only sprite is a whole page of noise, which ends in a short band.
-class PageStream : public testing::Test {
+class Pages : public testing::Test {
  protected:
   static constexpr Pixels kSize{64, 72};
   static constexpr Rect kWhole{0, 0, 1, 1};
 
-  PageStream() {
+  Pages() {
     Random random(1);
     Image noise{.size = kSize};
     noise.pixels.resize(std::size_t{kSize.x} * kSize.y);
@@ -31,7 +30,7 @@ class PageStream : public testing::Test {
     assets.atlas.sprites = {{.size = kSize, .frames = {{.uv = kWhole, .covered = kWhole}}}};
   }
 
-  Image shown(gl::Renderer::PageLoader loader, Pixels size) const {
+  Image shown(gl::PageLoader loader, Pixels size) const {
     DrawList out(assets.atlas);
     out.begin_frame(size);
     out.stretched({.sprite = Sprite{0}}, Rect::at({}, size));
@@ -44,15 +43,35 @@ class PageStream : public testing::Test {
   sdl::GlWindow window{sdl::GlWindow::Where::off_screen, "", {1, 1}};
 };
 
-TEST_F(PageStream, GivesEveryMipmapOfThePageReadWhole) {
+TEST_F(Pages, StreamingGivesEveryMipmapOfThePageReadWhole) {
   for (const int shrink : {1, 2, 4, 8}) {
     EXPECT_EQ(shown(sdl::stream_page, kSize / shrink), shown(gl::load_page, kSize / shrink));
   }
 }
 
-TEST_F(PageStream, APageCutShortIsReported) {
+TEST_F(Pages, APageCutShortIsReported) {
   std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
   EXPECT_THROW(shown(sdl::stream_page, kSize), PlatformError);
+}
+
+// With the file gone, a page that has to be loaded again throws.
+TEST_F(Pages, OnlyPagesNoLongerShownMakeRoom) {
+  assets.atlas.pages.resize(4, assets.atlas.pages.front());
+  gl::PageCache cache(assets, sdl::stream_page, 2L * kSize.x * kSize.y);
+  const auto show = [&cache](std::initializer_list<int> pages) {
+    cache.next_frame();
+    for (const int page : pages) cache.texture_of(page);
+  };
+  show({0});
+  show({1});
+  show({});
+  show({2});
+  show({1, 2});
+  show({3, 1, 2});
+
+  std::filesystem::remove(file);
+  EXPECT_NO_THROW(show({1, 2, 3}));
+  EXPECT_THROW(show({0}), PlatformError);
 }
 
 }  // namespace
