@@ -45,10 +45,15 @@ void frame(State& state, Scene scene, View view) {
   start(play, scene);
   screen.show(play.game().picture());  // Loads the pages.
   for ([[maybe_unused]] auto each : state) {
+    // Nobody plays, so a minigame may soon be lost.
+    if (play.game().scene() != scene || play.game().is_open(Overlay::game_over)) {
+      state.PauseTiming();
+      start(play, scene);
+      state.ResumeTiming();
+    }
     play.wait(1);
     screen.show(play.game().picture());
   }
-  if (play.game().scene() != scene) state.SkipWithError("the scene did not last");
   count_drawing(state, play);
 }
 

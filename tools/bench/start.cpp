@@ -24,6 +24,11 @@ namespace {
 
 constexpr const char* kTitle = "Radidode";
 
+constexpr std::size_t kFramesAtAStop = 15;
+constexpr std::array kTour{Scene::DezeGarden, Scene::MiniGame1, Scene::MiniGame2,
+                           Scene::MiniGame3,  Scene::MiniGame4, Scene::RaceRoom,
+                           Scene::rm_Dojo,    Scene::DezeGarden};
+
 double peak_resident_megabytes() {
   std::ifstream status("/proc/self/status");
   std::string word;
@@ -33,20 +38,19 @@ double peak_resident_megabytes() {
   return kibibytes * 1024 / 1e6;
 }
 
-/// Prints a line once the first frame shows, looks at the title and the garden, and leaves.
+/// Prints a line once the first frame shows, then looks into every minigame and leaves.
 class Visit final : public Program {
  public:
   explicit Visit(Game& game) : game_(game) {}
 
   void run_frame() override {
-    constexpr int kTitleFrames = 30;
     if (frames_ == 1) {
       glFinish();
       std::putchar('\n');
       std::fflush(stdout);
     }
-    if (frames_ == kTitleFrames) game_.close(Overlay::main_menu);
-    ++frames_ == 2 * kTitleFrames ? quit() : game_.run_frame();
+    if (++frames_ % kFramesAtAStop == 0) move_on(frames_ / kFramesAtAStop - 1);
+    game_.run_frame();
   }
 
   const Picture& picture() const override { return game_.picture(); }
@@ -55,8 +59,15 @@ class Visit final : public Program {
   bool has_ended() const override { return game_.has_ended(); }
 
  private:
+  void move_on(std::size_t stop) {
+    if (stop == kTour.size()) return quit();
+    game_.close(Overlay::main_menu);
+    game_.state.raceWith = game_.state.dojoWith = 1;
+    game_.go_to(kTour.at(stop));
+  }
+
   Game& game_;
-  int frames_ = 0;
+  std::size_t frames_ = 0;
 };
 
 void prepare_player_folder(const std::filesystem::path& folder) {
