@@ -33,8 +33,12 @@ void Deze::fade() {
   if (dieing) alpha -= 0.0002;
 }
 
+// A cocoon is timed by its creature's opacity, so it waits until one that has just come out of the
+// backpack has faded in.
+
 void Deze::evolve() {
-  if (deze_evl == Evolution::child && vtime > evolution_age(*this)) evolving = Evolving::fading_out;
+  const bool is_due = deze_evl == Evolution::child && vtime > evolution_age(*this);
+  if (is_due && alpha >= 1) evolving = Evolving::fading_out;
   if (evolving == Evolving::fading_out) {
     start_action(spr_sit, 1200);
     if (alpha >= kHalfGone) return;
@@ -48,7 +52,7 @@ void Deze::evolve() {
 }
 
 void Deze::grow_old() {
-  if (vtime > kOldAge) dieing = true;
+  if (vtime > kOldAge && alpha >= 1) dieing = true;
   if (!dieing) return;
   start_action(spr_sit, 1500);
   if (alpha >= kHalfGone) return;

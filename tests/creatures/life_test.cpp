@@ -86,6 +86,55 @@ TEST_F(Life, AChildEvolvesInItsCocoon) {
   EXPECT_EQ(creature().deze_type, Form::hero);
 }
 
+TEST_F(Life, ACocoonStartsOverWhenItsCreatureComesOutOfTheBackpack) {
+  VazudRecord child;
+  child.vnumber = 1;
+  child.staminalevel = 20;
+  child.vtime = 200'000;
+  VazudRecord elder;
+  elder.vnumber = 2;
+  elder.deze_evl = Evolution::normal;
+  elder.vtime = 1'900'000;
+  save.backpack.vazud_inventory = {child, elder};
+  start();
+  for (int i = 0; i < 2; ++i) {
+    play->game().hand().take_out(BackpackList::creatures, 1);
+    play->wait(2);
+  }
+  play->wait(900);
+  ASSERT_EQ(world().count<Deze>(), 2);
+  EXPECT_EQ(creature(1).evolving, Evolving::fading_out);
+  EXPECT_TRUE(creature(2).dieing);
+}
+
+TEST_F(Life, AnIdleCreatureBelowTheTelevisionSwitchesItOn) {
+  add_creature();
+  start();
+  const TV& set = world().spawn<TV>(kOpenLawn - Vec2(0, 50));
+  play->wait(5);
+  ASSERT_FALSE(set.is_playing());
+  creature().laziness = 0.001;  // Every whim comes at once, and this one has the last word.
+  creature().vsleep = 0;
+  play->wait(2);
+  EXPECT_EQ(creature().sprite, spr_back_still);
+  settled();
+  play->wait(230);
+  EXPECT_TRUE(set.is_playing());
+  play->wait(20);
+  EXPECT_FALSE(set.is_playing());
+}
+
+TEST_F(Life, ASleeperTossesFruitOutOfItsReach) {
+  add_creature();
+  start();
+  settled().start_action(spr_sleep, 2000);
+  const Fruit& fruit = world().spawn<Fruit>(kOpenLawn + Vec2(5, 0), *find_row(spr_Fruit_Blue));
+  play->wait(30);
+  EXPECT_GT(std::hypot(fruit.x - creature().x, fruit.y - creature().y), 40);
+  EXPECT_EQ(fruit.speed, 0);
+  EXPECT_EQ(fruit.hp, Fruit::kWhole);
+}
+
 TEST_F(Life, AnOldCreatureIsRebornUnlessItWasKickedTooOften) {
   for (const double kicks : {1999, 2000}) {
     Row<VazudRecord>& elder = add_creature({kicks == 2000 ? 200 : 600, 260});
