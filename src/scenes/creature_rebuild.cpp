@@ -6,6 +6,7 @@
 #include "creatures/egg.h"
 #include "garden/goods/fruit.h"
 #include "garden/toys/toy.h"
+#include "scenes/restore.h"
 
 namespace radidode {
 namespace {
@@ -24,11 +25,7 @@ void bring_prizes(Game& game, const RaceWinFlags& wins) {
 
 void rebuild_creature(Game& game, const Row<VazudRecord>& row) {
   const bool is_the_first = !game.world.exists<Deze>();
-  Deze& creature = game.world.spawn<Deze>(game.random_lawn_point());
-  creature.record() = row;
-  creature.in_inventory = row.in_inventory;
-  creature.sss = is_the_first;
-  row.apply_to(creature);
+  restore<Deze>(game, row).sss = is_the_first;
   bring_prizes(game, row);
 }
 
@@ -47,8 +44,8 @@ void rebuild_egg(Game& game, const Row<EggRecord>& row) {
 void rebuild_creatures(Game& game, const GardenData& garden) {
   const auto& creatures = garden.creatures;
   const auto& eggs = garden.eggs;
-  for (auto row = creatures.rbegin(); row != creatures.rend(); ++row) rebuild_creature(game, *row);
-  for (auto row = eggs.rbegin(); row != eggs.rend(); ++row) rebuild_egg(game, *row);
+  from_last_row(creatures, [&game](const auto& row) { rebuild_creature(game, row); });
+  from_last_row(eggs, [&game](const auto& row) { rebuild_egg(game, row); });
 
   constexpr int kStartingEggs = 2;
   if (creatures.empty() && eggs.empty() && game.hand().backpack.vazud_inventory.empty()) {

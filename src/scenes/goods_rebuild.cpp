@@ -10,22 +10,18 @@
 namespace radidode {
 
 void rebuild_goods(Game& game, const GardenData& garden) {
-  for (auto row = garden.fruit.rbegin(); row != garden.fruit.rend(); ++row) {
+  from_last_row(garden.fruit, [&game](const auto& row) {
     // The trumpet comes back with its winner.
-    if (row->sprite != spr_Trumpet) restore<Fruit>(game, *row).in_inventory = row->in_inventory;
-  }
-  for (auto row = garden.items.rbegin(); row != garden.items.rend(); ++row) {
-    restore<Item>(game, *row).in_inventory = row->in_inventory;
-  }
+    if (row.sprite != spr_Trumpet) restore<Fruit>(game, row);
+  });
+  restore_all<Item>(game, garden.items);
 }
 
 void rebuild_plants(Game& game, const GardenData& garden) {
-  for (auto row = garden.seeds.rbegin(); row != garden.seeds.rend(); ++row) {
-    restore<Seed>(game, *row).was_left_alone = true;
-  }
-  for (auto row = garden.fruit_bushes.rbegin(); row != garden.fruit_bushes.rend(); ++row) {
-    restore<FruitBush>(game, *row).was_left_alone = true;
-  }
+  from_last_row(garden.seeds,
+                [&game](const auto& row) { restore<Seed>(game, row).was_left_alone = true; });
+  from_last_row(garden.fruit_bushes,
+                [&game](const auto& row) { restore<FruitBush>(game, row).was_left_alone = true; });
 }
 
 }  // namespace radidode

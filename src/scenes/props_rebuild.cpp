@@ -6,17 +6,6 @@
 #include "scenes/restore.h"
 
 namespace radidode {
-namespace {
-
-template <class Thing, class Record>
-void restore_all(Game& game, const std::vector<Row<Record>>& rows) {
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    [[maybe_unused]] auto& thing = restore<Thing>(game, *row);
-    if constexpr (requires { thing.in_inventory; }) thing.in_inventory = row->in_inventory;
-  }
-}
-
-}  // namespace
 
 void rebuild_ground_cover(Game& game, const GardenData& garden) {
   restore_all<ground_object>(game, garden.tiles);
