@@ -46,14 +46,18 @@ void Seed::draw_upright(DrawList& out) const {
     sprite_draw(*this, out,
                 {.at = position_3d() + offset + Vec3(0, 0, bob_.value),
                  .sprite = picture,
-                 .size = shown_size * d3d_Scale,
+                 .size = shown_size,
                  .frame = frame,
                  .breathing = true});
   };
-  if (stage_ > 0) return stand(spr_bg_bush3, {}, size() * (kScalePerStage * stage_));
-  stand(spr_seedbag, {0, -1, 0}, {64, 64});
+  if (stage_ > 0) {
+    // A share of the bush it will become, which is shown at its full size in both views.
+    const Vec2 grown = out.atlas()[spr_bg_bush3].size;
+    return stand(spr_bg_bush3, {}, grown * (kScalePerStage * stage_));
+  }
+  stand(spr_seedbag, {0, -1, 0}, Vec2(64 * d3d_Scale));
   constexpr Vec3 kOnLabel{1, 0, 15};
-  stand(type, kOnLabel, size() * kScalePerStage);
+  stand(type, kOnLabel, size() * kScalePerStage * d3d_Scale);
 }
 
 }  // namespace radidode
