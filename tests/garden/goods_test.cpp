@@ -103,6 +103,20 @@ TEST_P(Goods, ABallFliesOnAfterTheHandAndComesToRest) {
   ASSERT_TRUE(play.wait_until([&] { return ball.speed == 0; }, 120));
 }
 
+TEST_P(Goods, AToyLetGoOnThePayingSpotTurnsIntoCoins) {
+  const Handle<TV> set = play.world().spawn<TV>(kDrySpot);
+  const double coins = play.state().coins;
+  play.hold(play.pixel_of(kDrySpot));
+  ASSERT_TRUE(set->select);
+  // In 2D the spot lies on the lawn, which scrolls while something is carried.
+  constexpr Vec2 kSpot{220, 54};
+  play.move(GetParam() == View::flat ? play.pixel_of(kSpot) : kSpot);
+  play.release();
+  play.wait(5);
+  EXPECT_FALSE(set);
+  EXPECT_EQ(play.state().coins, coins + 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothViews, Goods, testing::Values(View::flat, View::solid));
 
 TEST(FruitLife, AVitaminFallsBobsAndVanishesButTheTrumpetLasts) {

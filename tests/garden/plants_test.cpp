@@ -70,6 +70,26 @@ TEST_P(Plants, ASeedNeitherGrowsNorRootsInACrowd) {
   EXPECT_LE(seed.v_time, 0);
 }
 
+TEST_P(Plants, ASeedNeitherGrowsNorRootsInWater) {
+  Playthrough play(quiet_save(), GetParam());
+  Seed& seed = play.world().spawn<Seed>({500, 430});
+  choose(play, seed, "Plant");
+  EXPECT_TRUE(play.shows("Cannot root in water."));
+  EXPECT_LE(seed.v_time, 1);
+}
+
+TEST_P(Plants, TheStoreBuysASeedForHalfThePriceOfItsOwnKind) {
+  Playthrough play(quiet_save(), GetParam());
+  const CatalogueRow& row = *find_row(spr_seedbag, spr_Fruit_Pink);
+  const Handle<Seed> seed = play.world().spawn<Seed>(kBed, row);
+  const double coins = play.state().coins;
+  play.hold(play.pixel_of(kBed));
+  play.state().vout = true;
+  play.glide({60, 300});
+  EXPECT_FALSE(seed);
+  EXPECT_EQ(play.state().coins, coins + row.items_price / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothViews, Plants, testing::Values(View::flat, View::solid));
 
 TEST(Growth, ASquareSeedEndsAsADecorativeBushAndTheStarterBushDropsItsFruit) {

@@ -15,12 +15,10 @@ constexpr double kRipening = 0.01;
 
 }  // namespace
 
-void BG_Bush2::create() {
-  sprite = spr_bg_bush2;
-  set_depth();
-}
+void BG_Bush2::create() { sprite = spr_bg_bush2; }
 
 void BG_Bush2::step() {
+  LayeredObject::step();
   v_life += kMeterGain;
   if (v_life > kFruitCost) drop_fruit();
   ripen_windfalls();

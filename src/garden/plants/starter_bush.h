@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/game_entity.h"
+#include "garden/layout/layered_object.h"
 
 namespace radidode {
 
 /// The bush that every garden has. It drops Basic fruit, which ripen on the ground around it.
-class BG_Bush2 : public GameEntity {
+class BG_Bush2 : public LayeredObject {
  public:
   double v_life = 0;  ///< The fruit meter.
 

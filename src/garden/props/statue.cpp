@@ -40,7 +40,8 @@ void StoneDude::read_mood() {
 
   double total = 0;
   for (const Pet& pet : world().all<Pet>()) total += pet.mood();
-  const Sprite face = statue_face(total / creatures);
+  const double mood = total / creatures;
+  const Sprite face = statue_face(mood);
   if (face != sprite) changed = kFadeFrames;
   sprite = face;
 }
