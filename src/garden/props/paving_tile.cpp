@@ -119,9 +119,12 @@ void ground_object::bob_if_afloat() {
 }
 
 void ground_object::draw_paving(DrawList& out) const {
-  draw_floor(out, {.sprite = sprite}, cell(), z);
+  const auto lay = [&](Sprite picture) {
+    sprite_draw_ground(*this, out, {.at = position_3d(), .sprite = picture, .size = Vec2(kCell)});
+  };
+  lay(sprite);
   for (std::size_t i = 0; i < kSides.size(); ++i) {
-    if (!has_neighbour_[i]) draw_floor(out, {.sprite = kSides[i].grass_edge}, cell(), z);
+    if (!has_neighbour_[i]) lay(kSides[i].grass_edge);
   }
 }
 
@@ -139,6 +142,7 @@ void ground_object::draw_preview(DrawList& out) const {
 
 void ground_object::draw_bag(DrawList& out) const {
   constexpr double kLabelScale = 0.1;
+  constexpr Vec3 kOnLabel{1, 1, 12};
   if (!in_3d()) {
     out.sprite(spr_seedbag, position());
     out.sprite(sprite, position() + Vec2(2, -8), {.scale = Vec2(kLabelScale)});
@@ -151,7 +155,7 @@ void ground_object::draw_bag(DrawList& out) const {
                .size = Vec2(64 * d3d_Scale),
                .breathing = true});
   sprite_draw(*this, out,
-              {.at = foot + Vec3(1, 1, 4),
+              {.at = foot + kOnLabel,
                .sprite = sprite,
                .size = out.atlas()[sprite].size * kLabelScale * d3d_Scale});
 }
