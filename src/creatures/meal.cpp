@@ -62,7 +62,7 @@ void Vazud::eat_on() {
 
   mipoeat = fruit->beingeaten;
   if (mipoeat) {
-    fruit->hp = fruit->drive ? fruit->hp - Fruit::kWhole : std::round(fruit->hp - 1);
+    fruit->hp = fruit->drive ? fruit->hp - Fruit::kWhole : std::floor(fruit->hp - 1);
     if (!fruit->drive) become_selected();
     swallow_if_due();
   }

@@ -11,7 +11,7 @@ constexpr auto kTips = std::to_array<std::string_view>({
     "A Vazud in the backpack never gets hungry, or any older.",
     "Double tap a Vazud to see what you can do together.",
     "Double tap the billboard to read the garden's news.",
-    "A bush in the wrong place moves after a double tap.",
+    "A bush in the wrong place? Double tap to chop it.",
     "Plant a seed today and skip the fruit bill later.",
     "Fruit bushes keep growing while you are away.",
     "Whatever falls in the river leaves with the current.",
@@ -21,8 +21,8 @@ constexpr auto kTips = std::to_array<std::string_view>({
     "Vazud grow older with every minute in the garden.",
     "What a Vazud eats decides what it evolves into.",
     "When the season of love comes round, expect eggs.",
-    "Plenty of petting makes a Praised Vazud.",
-    "A Vazud that is treated badly grows up Rejected.",
+    "A diet of Sweet Fruit makes a Praised Vazud.",
+    "A Vazud raised on Bitter Fruit grows up Rejected.",
     "Drag spare fruit to the store to sell it for GP.",
 });
 
@@ -38,9 +38,9 @@ constexpr auto kChooserPages = std::to_array<std::string_view>({
 constexpr auto kRockPaperScissorsHelp = std::to_array<std::string_view>({
     "How to play Rock/Paper/Scissors",
     "It is the oldest duel there is, only faster.#Win it quickly and often to earn GP!",
-    "Tap a triangle to launch it.#If it beats what it bumps into,#you are paid in GP.",
+    "Tap a token to launch it.#If it beats what it bumps into,#you are paid in GP.",
     "Pick the loser of the two#and the timer runs down faster.",
-    "Worse still, that triangle's slot#may be gone for good.",
+    "Worse still, that token's slot#may be gone for good.",
     "So think first and shoot second.#Good luck!",
 });
 

@@ -1,28 +1,13 @@
 #include "minigames/rock_paper_scissors/spectator.h"
 
 #include "core/game.h"
-#include "core/save/save_game.h"
-#include "core/save/save_store.h"
+#include "minigames/frame/arcade_creature.h"
 #include "minigames/rock_paper_scissors/pieces.h"
 
 namespace radidode {
-namespace {
-
-/// Who watches when there is no saved game at all.
-VazudRecord stand_in() {
-  VazudRecord creature;
-  creature.vcolor = kGreen;
-  creature.runlevel = creature.vflystat = creature.vstaminastat = 55;
-  creature.flylevel = creature.staminalevel = 1;
-  creature.vmood = creature.vbelly = 95;
-  return creature;
-}
-
-}  // namespace
 
 void MiniGame1_Vazud::create() {
-  record() = game().saves().has_savefile() ? read_selected_vazud(game()).value_or(VazudRecord{})
-                                           : stand_in();
+  record() = arcade_creature(game());
   sprite = spr_front_still;
   frame_speed = kFrameSpeed;
 }
