@@ -25,6 +25,8 @@ function browserTest(name, play) {
     const browser = new Chromium();
     context.after(() => browser.close().finally(() => server.close()));
     const tab = await Tab.open(browser);
+    // The garden follows the clock, so every run visits it at the same hour of an ordinary day.
+    await tab.prepare(() => { Date.now = () => new Date(2027, 2, 9, 10).getTime(); });
     const shoot = (picture) => tab.screenshot(join(screenshots, `${picture}.png`));
     await play({tab, address, shoot});
     assert.deepEqual(tab.errors, []);
