@@ -168,10 +168,8 @@ TEST_F(Panels, PopupsStandWhileTheirTimerRunsAndThenClimbAway) {
   pip().vswim_update = pip().vfly_update = true;
   pip().update_timer = 30;
   const auto height_of = [&](std::string_view label) {
-    for (const ShownText& each : play->texts()) {
-      if (each.text == label) return play->window_position(pip()).y - each.centre.y;
-    }
-    return HUGE_VAL;
+    EXPECT_TRUE(play->shows(label));
+    return play->window_position(pip()).y - where(label).y;
   };
   play->wait(1);
   const double resting = height_of("Agility");
@@ -202,6 +200,7 @@ TEST_F(Panels, AskBeforeACreatureIsSoldOrABorderBushIsCut) {
 
 TEST_F(Panels, AGardenWithNothingGrowingGetsAFreeSeed) {
   enter_garden();
+  play->wait(31);
   EXPECT_FALSE(play->world().exists<Seed>());
 
   play->enter(Scene::DezeGarden);

@@ -6,36 +6,24 @@
 #include "core/save/save_format.h"
 #include "creatures/deze.h"
 #include "garden/goods/fruit.h"
-#include "playtest/driver.h"
+#include "support/garden_fixture.h"
 
 namespace radidode {
 
 /// A returning player's garden, with one selected creature called Pip.
-class StoreGame : public testing::Test {
+class StoreGame : public GardenFixture {
  protected:
   static constexpr int kSlide = 15;  ///< Frames in which a side panel has come or gone.
   static constexpr Vec2 kOnPanel{80, 300};
   static constexpr Vec2 kStatsButton{928, 32};
 
   StoreGame() {
-    options.use_3d = false;
-    options.intro_shown = true;
-    options.tutorial_shown.fill(true);
-    save.progress.playerName = "Ada";
+    save.backpack = {};
     save.progress.originalbushescreated = true;
-    Row<VazudRecord>& pip = save.garden.creatures.emplace_back();
-    pip.name = "Pip";
+    Row<VazudRecord>& pip = add_creature("Pip");
     pip.x = 620;
     pip.y = 300;
     pip.selected = true;
-  }
-
-  void enter_garden() {
-    files.contents = {{"options.ini", write_options(options)}, {"savefile.ini", write_save(save)}};
-    play = std::make_unique<Driver>(files, settings);
-    play->wait(5);
-    play->click("Enter Garden");
-    play->wait(60);
   }
 
   /// Clicks and waits for the panels to settle.
@@ -55,7 +43,7 @@ class StoreGame : public testing::Test {
 
   SaveData quit_and_read() {
     play->quit();
-    return read_save(files.contents.at("savefile.ini"), {}).content;
+    return read_save(play->files.contents.at("savefile.ini"), {}).content;
   }
 
   template <class T>
@@ -65,12 +53,6 @@ class StoreGame : public testing::Test {
   Deze& pip() { return *named<Deze>("Pip"); }
   GameState& state() { return play->state(); }
   Backpack& backpack() { return play->game().hand().backpack; }
-
-  Options options;
-  SaveData save;
-  HeadlessSettings settings;
-  MemoryFiles files;
-  std::unique_ptr<Driver> play;
 };
 
 }  // namespace radidode
