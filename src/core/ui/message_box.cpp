@@ -1,5 +1,7 @@
 #include "core/ui/message_box.h"
 
+#include <optional>
+
 #include "core/game.h"
 #include "core/ui/style.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr double kDrop = 64;
 constexpr double kCornerRadius = 12;
+constexpr double kSpeechScale = 1.5;
 constexpr Paint kBoxPaint{kBlack, 0.3};
 constexpr Color kSpeechRim = Color::hex(0x7cc8f5);
 
@@ -17,6 +20,23 @@ TextStyle box_text(Font font, double scale) {
 
 Rect box_around(Vec2 centre, Vec2 text_size, double scale) {
   return Rect::around(centre, {text_size.x + 32 * scale, 2 * text_size.y + 4 * scale});
+}
+
+/// Without a `room` for the text, the box takes the text's own size.
+void draw_speech(const GameState& state, DrawList& out, Vec2 at, std::string_view text,
+                 std::optional<Vec2> room) {
+  const double scale = kSpeechScale * state.gui_scale();
+  const double rim = 2 * scale;
+  TextStyle style = box_text(font6, scale);
+  style.max_width = room ? room->x : state.gui_width * 0.9;
+  Rect box =
+      box_around(at + Vec2(0, kDrop * scale), room ? *room : out.measure(text, style), scale);
+  if (box.top < rim) box = box.moved({0, rim - box.top});
+
+  const double radius = kCornerRadius * scale;
+  out.rounded_rectangle(box, radius, kBoxPaint);
+  out.frame(box, kSpeechRim, rim, radius);
+  out.text(text, box.centre(), style);
 }
 
 }  // namespace
@@ -31,21 +51,15 @@ void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view tex
 }
 
 void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text) {
+  if (!game.host.platform().in_browser) return draw_snug_tutorial(game, out, at, text);
+  // The window's size is a factor already: with the whole scale, the box would outgrow a large one.
   const GameState& state = game.state;
-  const double scale = 1.5 * state.gui_scale();
-  const bool fixed_size = game.host.platform().in_browser;
-  const Vec2 fixed_text_size = Vec2(state.gui_width / 2, state.gui_height / 8) * scale;
+  const double scale = kSpeechScale * state.capped_gui_scale();
+  draw_speech(state, out, at, text, state.gui_size() / Vec2(2, 8) * scale);
+}
 
-  TextStyle style = box_text(font6, scale);
-  style.max_width = std::min(state.gui_width * 0.9, fixed_size ? fixed_text_size.x : HUGE_VAL);
-  const Vec2 centre = at + Vec2(0, kDrop * scale);
-  const Rect box =
-      box_around(centre, fixed_size ? fixed_text_size : out.measure(text, style), scale);
-
-  const double radius = kCornerRadius * scale;
-  out.rounded_rectangle(box, radius, kBoxPaint);
-  out.frame(box, kSpeechRim, 2 * scale, radius);
-  out.text(text, centre, style);
+void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text) {
+  draw_speech(game.state, out, at, text, std::nullopt);
 }
 
 void dim_screen(const Game& game, DrawList& out) {

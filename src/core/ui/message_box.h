@@ -13,8 +13,11 @@ class Game;
 /// The small hint box.
 void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text);
 
-/// The large speech box.
+/// The large speech box. In a browser its size is fixed, whatever the text.
 void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text);
+
+/// The speech box for a crowded page: it hugs its text on every platform.
+void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text);
 
 /// Darkens the whole window beneath an overlay.
 void dim_screen(const Game& game, DrawList& out);

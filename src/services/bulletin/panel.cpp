@@ -45,7 +45,7 @@ void Panel::say(std::string_view line, double across) {
 
 void Panel::say_at(Vec2 centre, std::string_view line) {
   constexpr double kBoxDrop = 96;
-  draw_tutorial(game, out, centre - Vec2(0, kBoxDrop * state.gui_scale()), line);
+  draw_snug_tutorial(game, out, centre - Vec2(0, kBoxDrop * state.gui_scale()), line);
 }
 
 void Panel::pin_poster(Cell cell, double size) {
