@@ -45,8 +45,7 @@ void show_stats_hint_once(Game& game) {
       "It knows all sorts of things about your Vazud,#some of which your Vazud does not.",
       "Here are most of its stats and levels,#and how far it has come#toward the next level.",
       "Not a fan of the name?#Tap it to choose another.",
-      "When you are done, tap the corner by the name again,#or close the keyboard with its Enter "
-      "key.",
+      "When you are done, tap the keyboard's Enter key,#or the stats button in the corner.",
   };
   show_hint_once(game, Hint::stats_panel, kPages);
 }

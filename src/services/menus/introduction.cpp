@@ -12,7 +12,8 @@ constexpr std::array<std::string_view, 6> kPages{
     "Collect Goo Points, or GP, and spend them on fruit.#Fruit goes into the Vazud.#"
     "The Vazud get bigger, better and hungry again.",
     "A grown Vazud evolves!#What it becomes depends on its abilities#and on how you raised it.",
-    "Be kind, and your Vazud will grow up Praised.#Be cruel, and it will grow up Rejected.#"
+    "Be kind and feed it sweetly, and it grows up Praised.#"
+    "Be cruel and feed it bitterly, and it grows up Rejected.#"
     "Jelly remembers.",
     "There is no wrong way to keep a garden.#Plant things, try things, put a hat on somebody.#"
     "Above all, relax.",
