@@ -38,7 +38,6 @@ double boosted_race_speed(double points) { return speed_from(points, 3500); }
 
 void Racer::create() {
   take_start_values();
-  for (const Ability& ability : kAbilities) this->*ability.points = 10 * random().whole(0, 5);
   take_pose(random().one_of({spr_sleep, spr_sit, spr_back_still, spr_back_still, spr_back_still}));
 
   // The grid is staggered so that racers do not hide each other. Their boxes are level all the
