@@ -36,9 +36,9 @@ void dojo_controller::draw_gui(DrawList& out) {
   if (is_decided()) {
     const bool won = vWin > 0;
     if (++(won ? vWin : vLose) > kResultFrames) game().go_to(Scene::DezeGarden);
-    draw_tutorial(game(), out, centre, won ? "You've won!" : "Better luck next time...");
+    draw_snug_tutorial(game(), out, centre, won ? "You've won!" : "Better luck next time...");
   } else if (roundMessage > 0) {
-    draw_tutorial(game(), out, centre, fmt::format("Round {}!", vRound));
+    draw_snug_tutorial(game(), out, centre, fmt::format("Round {}!", vRound));
   }
   if (is_timed()) draw_clock(out);
 }

@@ -94,7 +94,8 @@ void MiniGame3_Race_Controller::draw_result(DrawList& out) const {
   if (!race_over || player().place > kLastPlaceTold) return;
   constexpr double kLift = 78;  // The box hangs below its point, and would cover the winner.
   const Vec2 at{state().gui_width / 2, state().gui_height / 8 - kLift * state().gui_scale()};
-  draw_tutorial(game(), out, at, fmt::format("You got {} place!", race_place_text(player().place)));
+  draw_snug_tutorial(game(), out, at,
+                     fmt::format("You got {} place!", race_place_text(player().place)));
 }
 
 }  // namespace radidode
