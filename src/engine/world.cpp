@@ -65,7 +65,8 @@ void World::adopt(std::unique_ptr<Entity> entity, Vec2 position) {
 
 void World::send(void (Entity::*event)()) {
   // By index, and only to those present now: handlers spawn.
-  for (std::size_t i = 0, present = entities_.size(); i < present; ++i) {
+  const std::size_t present = entities_.size();
+  for (std::size_t i = 0; i < present; ++i) {
     Entity& entity = *entities_[i];
     if (entity.is_active()) (entity.*event)();
   }

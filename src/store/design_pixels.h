@@ -4,18 +4,29 @@
 #include "core/ui/style.h"
 #include "engine/draw_list.h"
 
-// The panels are laid out on the design screen, which is scaled to the window's width.
+// The panels are laid out on the design screen, which is scaled to fit the window.
 
 namespace radidode {
 
-inline DrawList::Scope in_design_pixels(DrawList& out, const GameState& state) {
-  return out.in_view(state.gui_area().scaled(1 / state.gui_scale()));
+inline double panel_scale(const GameState& state) {
+  return std::min(state.gui_scale(), state.gui_height / kDesignSize.y);
 }
 
-inline Vec2 design_pointer(const GameState& state) { return state.gui_mouse() / state.gui_scale(); }
+/// Where the design screen begins when it is pushed against a wide window's right edge.
+inline Vec2 right_aligned(const GameState& state) {
+  return {state.gui_width / panel_scale(state) - kDesignSize.x, 0};
+}
+
+inline DrawList::Scope in_design_pixels(DrawList& out, const GameState& state, Vec2 origin = {}) {
+  return out.in_view(state.gui_area().scaled(1 / panel_scale(state)).moved(-origin));
+}
+
+inline Vec2 design_pointer(const GameState& state) {
+  return state.gui_mouse() / panel_scale(state);
+}
 
 inline bool pointer_on_zone(const GameEntity& caller, const Rect& zone) {
-  return pointer_on(caller, zone.scaled(caller.state().gui_scale()));
+  return pointer_on(caller, zone.scaled(panel_scale(caller.state())));
 }
 
 /// The words on the panels' buttons, tabs and rows.

@@ -17,7 +17,7 @@ constexpr double kArrowSpeed = 5;
 void ListScroll::advance(const GameEntity& owner, double end_stop) {
   const GameState& state = owner.state();
   const bool held = owner.input().left().held;
-  const double dragged = meter.advance(held, state.gui_mouse_y) / state.gui_scale();
+  const double dragged = meter.advance(held, state.gui_mouse_y) / panel_scale(state);
   if (held) {
     if (design_pointer(state).x < kDragStripWidth) scroll += dragged;
     if (pointer_on_zone(owner, kUpArrowZone)) scroll -= kArrowSpeed;

@@ -44,7 +44,7 @@ SidePanel::RowPlace SidePanel::place_at(double anchor_y) const {
   constexpr Vec2 kPicture{0, -26};
   constexpr Vec2 kCaption{0, 19};
   const Vec2 anchor{kColumn - offset_, anchor_y};
-  const double pixels = owner_.state().gui_scale() / kFadeLength;
+  const double pixels = panel_scale(owner_.state()) / kFadeLength;
   double alpha = 1;
   if (anchor_y < kHighestAnchor + kFadeLength) alpha = (anchor_y - kHighestAnchor) * pixels;
   if (anchor_y > kFadeOutFrom) alpha = 1 - (anchor_y - kFadeOutFrom) * pixels;

@@ -127,17 +127,18 @@ void draw_panel(DrawList& out, const VazudRecord& creature, double slide) {
 void slide_panel(Deze& creature, const GameState& state) {
   if (state.vsout) {
     if (creature.rslime_x > 0) creature.rslime_x -= kSlideSpeed;
-  } else if (creature.rslime_x < kSlideLength * state.gui_scale()) {
+  } else if (creature.rslime_x < kSlideLength * panel_scale(state)) {
     creature.rslime_x += kSlideSpeed;
   }
 }
 
 void answer_pointer(const GameEntity& owner, const Deze& creature) {
   const Switch& left = owner.input().left();
+  const Vec2 origin = right_aligned(owner.state());
   bool& vsout = owner.state().vsout;
-  if (left.pressed && pointer_on_zone(owner, kButtonZone)) vsout = !vsout;
+  if (left.pressed && pointer_on_zone(owner, kButtonZone.moved(origin))) vsout = !vsout;
 
-  if (left.released && creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone) &&
+  if (left.released && creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone.moved(origin)) &&
       !owner.game().is_open(Overlay::keyboard)) {
     owner.world().spawn<Keyboard>({});
   }
@@ -155,8 +156,9 @@ void run_stats_panel(const GameEntity& owner, DrawList& out) {
 
   selected->checkev();
   answer_pointer(owner, *selected);
+  const DrawList::Scope scope = in_design_pixels(out, owner.state(), right_aligned(owner.state()));
   if (!owner.game().is_open({Overlay::keyboard, Overlay::tutorial})) {
-    draw_panel(out, *selected, selected->rslime_x / owner.state().gui_scale());
+    draw_panel(out, *selected, selected->rslime_x / panel_scale(owner.state()));
   }
   out.sprite(spr_stats_button, kButton);
 }

@@ -74,6 +74,19 @@ TEST_F(Panels, TheTabsLeadToTheirSectionsAtAnyWindowSize) {
   }
 }
 
+TEST_F(Panels, AVeryWideWindowStillHoldsThemWhole) {
+  enter_garden();
+  play->host().window().resize_by_player({1500, 540});
+  play->wait(5);
+  use("Store");
+  use("Eggs");
+  play->move(kFirstStoreRow);
+  play->wait(1);
+  EXPECT_TRUE(play->shows("A common egg."));
+  play->tap({1470, 30});
+  EXPECT_TRUE(state().vsout);
+}
+
 TEST_F(Panels, EachKindOfWareIsDeliveredAsItself) {
   settings.clock = {.year = 2027, .month = 3, .day = 11};  // A Thursday.
   save.progress.coins = 10000;

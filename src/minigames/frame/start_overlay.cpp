@@ -33,8 +33,9 @@ void Minigame_Controller::draw_gui(DrawList& out) {
 }
 
 void Minigame_Controller::start_game() {
-  world().unfreeze_all();
   destroy();
+  if (game().is_open(Overlay::game_over)) return;  // A finished game is not taken up again.
+  world().unfreeze_all();
   for (StartListener& listener : world().all<StartListener>()) listener.start_pressed();
 }
 

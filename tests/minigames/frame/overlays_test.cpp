@@ -76,11 +76,15 @@ TEST_F(GameUnderWay, ResetStartsAfreshWithTheScoreInTheTable) {
   EXPECT_EQ(play.leave_and_expect_banked(), 0);
 }
 
-TEST_F(GameUnderWay, StartingOverTheGameOverScreenDoesNotAlsoReset) {
+TEST_F(GameUnderWay, StartingOverTheGameOverScreenNeitherResetsNorResumes) {
+  const auto& piece = play.world().spawn<TickingPiece>({});
   lose(play);
+  play.wait(10);
+  const int ticks = piece.ticks;
   play.pause();
   play.start();
   play.wait(2);
+  EXPECT_EQ(piece.ticks, ticks);
   EXPECT_TRUE(play.shows("Game over!"));
   EXPECT_FALSE(play.shows("Start Game!"));
   EXPECT_EQ(play.leave_and_expect_banked(), 40);
