@@ -83,7 +83,7 @@ TEST_F(Panels, AVeryWideWindowStillHoldsThemWhole) {
   play->move(kFirstStoreRow);
   play->wait(1);
   EXPECT_TRUE(play->shows("A common egg."));
-  play->tap({1470, 30});
+  play->tap(Vec2(1470, 30));
   EXPECT_TRUE(state().vsout);
 }
 
