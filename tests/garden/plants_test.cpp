@@ -87,7 +87,8 @@ TEST_P(Plants, TheStoreBuysASeedForHalfThePriceOfItsOwnKind) {
   play.state().vout = true;
   play.glide({60, 300});
   EXPECT_FALSE(seed);
-  EXPECT_EQ(play.state().coins, coins + row.items_price / 2);
+  const int half_price = row.items_price / 2;
+  EXPECT_EQ(play.state().coins, coins + half_price);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, Plants, testing::Values(View::flat, View::solid));
