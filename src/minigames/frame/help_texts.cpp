@@ -46,7 +46,7 @@ constexpr auto kRockPaperScissorsHelp = std::to_array<std::string_view>({
 
 constexpr auto kFlyHelp = std::to_array<std::string_view>({
     "How to play Fly",
-    "A catapult flings your Vazud into the sky.#Steer it around whatever is in the way!",
+    "A catapult flings your Vazud into the sky.#Steer to take off, then around the missiles!",
     "Fruit earns you GP.#Missiles cost you time, and some dignity.",
     "The longer you stay up,#the faster everything gets.",
     "But speed pays: the faster you fly,#the more GP each fruit is worth.",
