@@ -83,6 +83,31 @@ TEST_F(View, ThePointerFindsTheGroundUnderItAtAnyWindowSizeInEitherView) {
   }
 }
 
+TEST_F(View, In2dTheViewTakesTheWindowsShapeAboutTheSameCentreAndZoomsInIt) {
+  struct Case {
+    Pixels window;
+    Vec2 shown;  ///< Of the scene, unzoomed.
+  };
+  for (const Case& each :
+       {Case{{1080, 1920}, {960, 960 * 1920 / 1080.0}},
+        Case{{2400, 1080}, {540 * 2400 / 1080.0, 540}}, Case{{3840, 1080}, {1920, 540}}}) {
+    start({.display = {3840, 2160}});
+    host->window().resize_by_player(each.window);
+    wait(1);
+    EXPECT_NEAR(view().centre().x, 480, 1e-9) << each.window.x;
+    EXPECT_NEAR(view().centre().y, 270, 1e-9) << each.window.x;
+    EXPECT_NEAR(view().width(), each.shown.x, 1e-9) << each.window.x;
+    EXPECT_NEAR(view().height(), each.shown.y, 1e-9) << each.window.x;
+
+    spin_wheel(-1);
+    const Vec2 zoomed = each.shown * 2.0;
+    EXPECT_NEAR(view().width(), zoomed.x, 1e-6) << each.window.x;
+    EXPECT_NEAR(view().height(), zoomed.y, 1e-6) << each.window.x;
+    key(Key::escape);  // applies the display choice, which undoes the zoom
+    EXPECT_NEAR(view().width(), each.shown.x, 1e-6) << each.window.x;
+  }
+}
+
 TEST_F(View, APointerAboveTheHorizonIsFarAheadAndNotBehind) {
   key(Key::m);
   move({480, 1});

@@ -25,6 +25,14 @@ inline constexpr std::array<Resolution, 7> kResolutions{{
     {"800x480", {800, 480}},
 }};
 
+/// The part of a 2D view that has the design screen's shape, about its centre: what the zoom and
+/// the display choice size.
+Rect design_part(const Rect& view);
+
+/// The 2D view widened or heightened about its centre to the window's shape, so that the scene
+/// keeps its proportions in any window.
+Rect fitted_to_window(const Rect& view, Vec2 window);
+
 /// Sizes the window by the player's choice and undoes the 2D zoom.
 void apply_display_choice(Game& game);
 

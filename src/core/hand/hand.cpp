@@ -206,6 +206,8 @@ void Hand::leave_3d() {
   depth = kDepthIn2d;
   v_switch = true;
   camera_target->destroy();
+  // In 3D the view was the window; the 2D view starts again from the scene's corner.
+  world().view = Rect::at({}, kDesignSize);
 }
 
 void Hand::pay_away_credit() {

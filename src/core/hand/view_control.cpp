@@ -2,6 +2,7 @@
 
 #include "core/camera/camera_rig.h"
 #include "core/game.h"
+#include "core/hand/display.h"
 #include "core/hand/hand.h"
 #include "core/hand/panning.h"
 
@@ -10,14 +11,18 @@ namespace {
 
 constexpr Vec2 kZoomStep{16, 9};
 
+// The steps and their limits go by the view's part of the design screen's shape; the window's
+// shape is put back around it at the end of the frame.
 void zoom_in(Rect& view) {
-  if (view.height() > kDesignSize.y / 2 + 1)
-    view = Rect::around(view.centre(), view.size() - kZoomStep);
+  const Rect part = design_part(view);
+  if (part.height() > kDesignSize.y / 2 + 1)
+    view = Rect::around(part.centre(), part.size() - kZoomStep);
 }
 
 void zoom_out(Rect& view) {
-  if (view.height() < kDesignSize.y * 2 - 1)
-    view = Rect::around(view.centre(), view.size() + kZoomStep);
+  const Rect part = design_part(view);
+  if (part.height() < kDesignSize.y * 2 - 1)
+    view = Rect::around(part.centre(), part.size() + kZoomStep);
 }
 
 }  // namespace
