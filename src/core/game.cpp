@@ -27,6 +27,7 @@ void Game::run_frame() {
   if (has_ended()) return;
   input.advance(host.take_input());
   shield.next_frame();
+  edge_furniture.next_frame();
   draw_list_.begin_frame(host.window().size());
   world.run_frame(draw_list_);
 }

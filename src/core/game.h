@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/overlay.h"
 #include "core/ui/button_shield.h"
+#include "core/ui/keep_inside.h"
 #include "engine/draw_list.h"
 #include "engine/host.h"
 #include "engine/random.h"
@@ -30,6 +31,7 @@ class Game final : public Program, public Director {
   Input input;
   World world;
   ButtonShield shield;
+  EdgeFurniture edge_furniture;
   Pixels wished_window_size{};  ///< The last that was asked of the window.
 
   void run_frame() override;

@@ -2,6 +2,7 @@
 
 #include "art/common.h"
 #include "core/game.h"
+#include "core/ui/keep_inside.h"
 #include "core/ui/style.h"
 
 namespace radidode {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kLifetime = 180;
 constexpr Vec2 kTailOffset{16, -64};
 constexpr double kStackHeight = 64;
+constexpr double kPictureScale = 0.5;
 
 /// Where a bubble would cover another.
 Rect crowding_box(const Entity& bubble) {
@@ -39,9 +41,21 @@ void VazudChatBubble::end_step() {
 
 void VazudChatBubble::draw(DrawList& out) {
   const Vec2 tail = kTailOffset - Vec2(0, is_behind_another() ? kStackHeight : 0);
-  if (!in_3d()) return draw_at(out, position() + tail, 1);
-  const auto upright = out.upright_at({x, y, 0});
-  draw_at(out, tail, d3d_Scale);
+  if (!in_3d()) {
+    const Vec2 at = position() + tail;
+    return draw_at(out, at + inward_shift(game(), out, picture_box(at, 1)), 1);
+  }
+  const Vec3 anchor{x, y, 0};
+  const Vec2 shift = inward_shift_upright(game(), anchor, picture_box(tail, d3d_Scale));
+  const auto upright = out.upright_at(anchor);
+  draw_at(out, tail + shift, d3d_Scale);
+}
+
+/// What the bubble's picture covers, drawn at that point and size.
+Rect VazudChatBubble::picture_box(Vec2 tail, double size) const {
+  const SpriteInfo& picture = game().host.atlas()[sprite];
+  const double scale = kPictureScale * size;
+  return Rect::at(tail - picture.origin * scale, picture.size * scale);
 }
 
 /// Of two that are level, the newer gives way.
@@ -58,7 +72,6 @@ bool VazudChatBubble::is_behind_another() const {
 }
 
 void VazudChatBubble::draw_at(DrawList& out, Vec2 tail, double size) const {
-  constexpr double kPictureScale = 0.5;
   constexpr Vec2 kTextCentre{83, -66.5};
   const double text_scale = 0.9 - static_cast<double>(whatToSay.size()) / 128;
   const TextStyle style{.font = font_stats,

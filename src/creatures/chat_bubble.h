@@ -27,6 +27,7 @@ class VazudChatBubble : public GameEntity {
   void draw(DrawList& out) override;
 
   bool is_behind_another() const;
+  Rect picture_box(Vec2 tail, double size) const;
   void draw_at(DrawList& out, Vec2 tail, double size) const;
 
   Handle<GameEntity> idtofollow;

@@ -45,8 +45,15 @@ void DrawList::begin_frame(Pixels window_size) {
   use_window();
 }
 
+std::optional<Rect> DrawList::flat_window_area(const Rect& area) const {
+  if (space_.destination) return std::nullopt;
+  return area;
+}
+
 void DrawList::use_view(const Rect& area) {
-  space_ = {.projection = Projection::flat(area), .destination = space_.destination};
+  space_ = {.projection = Projection::flat(area),
+            .destination = space_.destination,
+            .window_area = flat_window_area(area)};
 }
 
 void DrawList::use_camera(const Camera& camera) {
@@ -56,13 +63,17 @@ void DrawList::use_camera(const Camera& camera) {
 }
 
 DrawList::Scope DrawList::in_view(const Rect& area) {
-  return {*this, {.projection = Projection::flat(area), .destination = space_.destination}};
+  return {*this,
+          {.projection = Projection::flat(area),
+           .destination = space_.destination,
+           .window_area = flat_window_area(area)}};
 }
 
 DrawList::Scope DrawList::upright_at(const Vec3& anchor) {
   Space space = space_;
   space.plane_origin = anchor;
   space.plane_down = {0, 0, -1};
+  space.window_area.reset();
   return {*this, space};
 }
 

@@ -40,6 +40,7 @@ class DrawList {
     Vec3 plane_origin{};
     Vec3 plane_down{0, 1, 0};
     std::optional<RenderTarget> destination;
+    std::optional<Rect> window_area;
   };
 
  public:
@@ -102,12 +103,16 @@ class DrawList {
 
   /// Where the camera is; nowhere in a flat space.
   const std::optional<Vec3>& eye() const { return space_.eye; }
+  /// The part of the current flat space that fills the window; none through the camera, upright,
+  /// or into a target.
+  const std::optional<Rect>& window_area() const { return space_.window_area; }
 
  private:
   Vec3 on_plane(Vec2 point) const {
     return space_.plane_origin + Vec3(point.x, 0, 0) + space_.plane_down * point.y;
   }
   Quad on_plane(const Rect& area) const;
+  std::optional<Rect> flat_window_area(const Rect& area) const;
   /// The part of the plane that `area` covers once turned about (0, 0) and moved to `at`.
   Quad on_plane(const Rect& area, Vec2 at, double angle) const;
 

@@ -57,7 +57,8 @@ template <class Thing>
 void draw_question(const Game& game, DrawList& out, std::string_view question) {
   for (const Thing& thing : game.world.all<Thing>()) {
     if (thing.vazud_menu != MenuPage::yes_no) continue;
-    draw_message(game, out, thing.screen_position(), question);
+    // It belongs to the signs, so it moves with them and keeps off the side buttons too.
+    draw_message(game, out, thing.sign_place(), question, Clearance::window_and_furniture);
   }
 }
 

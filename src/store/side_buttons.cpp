@@ -1,6 +1,7 @@
 #include "store/side_buttons.h"
 
 #include "art/store.h"
+#include "core/game.h"
 #include "engine/input.h"
 #include "store/design_pixels.h"
 
@@ -27,6 +28,12 @@ std::optional<SideButton> side_button_under_pointer(const GameEntity& owner) {
     if (pointer_on_zone(owner, face.zone)) return face.button;
   }
   return std::nullopt;
+}
+
+void name_side_buttons(const GameEntity& owner) {
+  for (const Face& face : kFaces) {
+    owner.game().edge_furniture.add(face.zone.scaled(panel_scale(owner.state())));
+  }
 }
 
 void draw_side_buttons(const GameEntity& owner, DrawList& out) {

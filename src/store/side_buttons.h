@@ -9,6 +9,8 @@ namespace radidode {
 enum class SideButton { store, backpack, whistle };
 
 std::optional<SideButton> side_button_under_pointer(const GameEntity& owner);
+/// So that the signs over the garden keep off them.
+void name_side_buttons(const GameEntity& owner);
 
 // Both draw in design pixels.
 void draw_side_buttons(const GameEntity& owner, DrawList& out);

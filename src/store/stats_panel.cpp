@@ -146,6 +146,12 @@ void answer_pointer(const GameEntity& owner, const Deze& creature) {
 
 }  // namespace
 
+void name_stats_button(const GameEntity& owner) {
+  const GameState& state = owner.state();
+  const Rect zone = kButtonZone.moved(right_aligned(state)).scaled(panel_scale(state));
+  owner.game().edge_furniture.add(zone);
+}
+
 void run_stats_panel(const GameEntity& owner, DrawList& out) {
   Deze* selected = nullptr;
   for (Deze& creature : owner.world().all<Deze>()) {

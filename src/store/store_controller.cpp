@@ -51,6 +51,12 @@ void StoreController::pointer_events() {
   explain_open_panels(game());
 }
 
+void StoreController::step() {
+  if (game().is_open(Overlay::main_menu)) return;
+  name_side_buttons(*this);
+  name_stats_button(*this);
+}
+
 void StoreController::answer_release() {
   GameState& now = state();
   if (!now.side_panel_out()) answer_side_buttons();

@@ -14,6 +14,7 @@ class StoreController : public GameEntity {
   void create() override;
   void timer_fired(TimerId timer) override;
   void pointer_events() override;
+  void step() override;
   void draw(DrawList& /*out*/) override {}
   void draw_front(DrawList& out) override;
   void draw_gui(DrawList& out) override;

@@ -211,6 +211,28 @@ TEST_F(Life, NeighboursTalkAndTheirBubblesGoWithEitherOfThem) {
   EXPECT_FALSE(world().exists<VazudChatBubble>());
 }
 
+TEST_F(Life, ABubbleAtTheWindowsEdgeIsMovedInsideIt) {
+  constexpr std::string_view kLine = "Squish squish glop";
+  // From the text's centre to the picture's sides, top and bottom, as drawn at 960 by 540.
+  constexpr Rect kPictureReach{83, 53.5, 83, 66.5};
+  add_creature();
+  start();
+  for (const Vec2 place : {Vec2(950, 30), Vec2(5, 300), Vec2(940, 530)}) {
+    Deze& speaker = settled();
+    speaker.move_to(place);
+    VazudChatBubble::show(speaker, kLine);
+    play->wait(2);
+    Vec2 text{-1000, -1000};
+    for (const ShownText& shown : play->texts()) {
+      if (shown.text == kLine) text = shown.centre;
+    }
+    EXPECT_GE(text.x - kPictureReach.left, 0) << place.x;
+    EXPECT_LE(text.x + kPictureReach.right, 960) << place.x;
+    EXPECT_GE(text.y - kPictureReach.top, 0) << place.x;
+    EXPECT_LE(text.y + kPictureReach.bottom, 540) << place.x;
+  }
+}
+
 TEST_F(Life, NoCornerWallOrHedgeHoldsACreature) {
   add_creature();
   start();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ui/style.h"
 #include "garden/props/bush.h"
 #include "garden/props/grass.h"
 #include "garden/props/paving_tile.h"
@@ -35,6 +36,55 @@ TEST_P(Props, AChoppedBushPaysOnceAndStaysGone) {
   play.come_back_after();
   EXPECT_EQ(play.state().coins, coins + 50);
   EXPECT_EQ(play.world().count<bush_tall>(), border);
+}
+
+TEST(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
+  constexpr Rect kSideButtons{0, 16, 150, 348};
+  constexpr std::string_view kQuestion = "Are you sure you want to cut down this bush?";
+  struct Case {
+    Vec2 place;
+    bool wide;
+  };
+  for (const Case& each : {Case{{20, 250}, false}, Case{{945, 250}, false}, Case{{480, 10}, true},
+                           Case{{940, 10}, true}}) {
+    Playthrough play;
+    const DrawList measuring(play.host().atlas());
+    const auto extent = [&](std::string_view text) {
+      for (const ShownText& shown : play.texts()) {
+        if (shown.text == text) {
+          return Rect::around(shown.centre, measuring.measure(text, {.font = font_timers}));
+        }
+      }
+      ADD_FAILURE() << text << " is not shown";
+      return Rect{};
+    };
+    const auto expect_whole = [&](std::string_view text) {
+      const Rect box = extent(text);
+      EXPECT_TRUE(play.state().gui_area().contains(box.origin()) &&
+                  play.state().gui_area().contains({box.right, box.bottom}))
+          << text << " at " << box.left << ", " << box.top << " for " << each.place.x;
+      EXPECT_FALSE(box.overlaps(kSideButtons)) << text << " for " << each.place.x;
+    };
+    const auto bushes = [&] {
+      return play.world().count<bush_wide>() + play.world().count<bush_tall>();
+    };
+    // Alone, so that one double tap opens one menu.
+    for (Entity& hedge : play.world().all<bush_tall>()) hedge.destroy();
+    for (Entity& hedge : play.world().all<bush_wide>()) hedge.destroy();
+    Entity& bush = each.wide ? static_cast<Entity&>(play.world().spawn<bush_wide>(each.place))
+                             : play.world().spawn<bush_tall>(each.place);
+    const int before = bushes();
+    open_menu(play, play.window_position(bush));
+    expect_whole("Chop");
+    play.click("Chop");
+    play.wait(30);
+    for (const std::string_view text :
+         {std::string_view("Yes"), std::string_view("No"), kQuestion}) {
+      expect_whole(text);
+    }
+    play.click("Yes");
+    EXPECT_EQ(bushes(), before - 1) << "the Yes that shows answers, for " << each.place.x;
+  }
 }
 
 TEST_P(Props, TilesAreLaidEdgeToEdgeAndDestroyedOneByOne) {

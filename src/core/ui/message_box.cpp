@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "core/ui/keep_inside.h"
 #include "core/ui/style.h"
 
 namespace radidode {
@@ -22,16 +23,18 @@ Rect box_around(Vec2 centre, Vec2 text_size, double scale) {
   return Rect::around(centre, {text_size.x + 32 * scale, 2 * text_size.y + 4 * scale});
 }
 
-/// Without a `room` for the text, the box takes the text's own size.
-void draw_speech(const GameState& state, DrawList& out, Vec2 at, std::string_view text,
-                 std::optional<Vec2> room) {
+/// Without a `room` for the text, the box takes the text's own size. The box is kept inside the
+/// window where it rests, and then slides.
+void draw_speech(const Game& game, DrawList& out, Vec2 at, std::string_view text,
+                 std::optional<Vec2> room, Vec2 slide) {
+  const GameState& state = game.state;
   const double scale = kSpeechScale * state.gui_scale();
   const double rim = 2 * scale;
   TextStyle style = box_text(font6, scale);
   style.max_width = room ? room->x : state.gui_width * 0.9;
   Rect box =
       box_around(at + Vec2(0, kDrop * scale), room ? *room : out.measure(text, style), scale);
-  if (box.top < rim) box = box.moved({0, rim - box.top});
+  box = box.moved(inward_shift(game, out, box.grown(rim)) + slide);
 
   const double radius = kCornerRadius * scale;
   out.rounded_rectangle(box, radius, kBoxPaint);
@@ -41,25 +44,27 @@ void draw_speech(const GameState& state, DrawList& out, Vec2 at, std::string_vie
 
 }  // namespace
 
-void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text) {
+void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text,
+                  Clearance clearance) {
   const double scale = game.state.capped_gui_scale();
   const TextStyle style = box_text(font_timers, scale);
-  const Vec2 centre = at + Vec2(0, kDrop * scale);
-  out.rounded_rectangle(box_around(centre, out.measure(text, style), scale), kCornerRadius * scale,
-                        kBoxPaint);
-  out.text(text, centre, style);
+  Rect box = box_around(at + Vec2(0, kDrop * scale), out.measure(text, style), scale);
+  box = box.moved(inward_shift(game, out, box, clearance));
+  out.rounded_rectangle(box, kCornerRadius * scale, kBoxPaint);
+  out.text(text, box.centre(), style);
 }
 
-void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text) {
-  if (!game.host.platform().in_browser) return draw_snug_tutorial(game, out, at, text);
+void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text, Vec2 slide) {
+  if (!game.host.platform().in_browser)
+    return draw_speech(game, out, at, text, std::nullopt, slide);
   // The window's size is a factor already: with the whole scale, the box would outgrow a large one.
   const GameState& state = game.state;
   const double scale = kSpeechScale * state.capped_gui_scale();
-  draw_speech(state, out, at, text, state.gui_size() / Vec2(2, 8) * scale);
+  draw_speech(game, out, at, text, state.gui_size() / Vec2(2, 8) * scale, slide);
 }
 
 void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text) {
-  draw_speech(game.state, out, at, text, std::nullopt);
+  draw_speech(game, out, at, text, std::nullopt, {});
 }
 
 void dim_screen(const Game& game, DrawList& out) {

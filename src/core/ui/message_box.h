@@ -2,19 +2,24 @@
 
 #include <string_view>
 
+#include "core/ui/keep_inside.h"
 #include "engine/draw_list.h"
 
 namespace radidode {
 
 class Game;
 
-// Both boxes are centred 64 of their own pixels below the point, in the caller's flat space.
+// Both boxes are centred 64 of their own pixels below the point, in the caller's flat space, and
+// moved inward where that would leave the window.
 
 /// The small hint box.
-void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text);
+void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text,
+                  Clearance clearance = Clearance::window);
 
-/// The large speech box. In a browser its size is fixed, whatever the text.
-void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text);
+/// The large speech box. In a browser its size is fixed, whatever the text. A sliding page is kept
+/// inside where it comes to rest, and moved from there by `slide`.
+void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text,
+                   Vec2 slide = {});
 
 /// The speech box for a crowded page: it hugs its text on every platform.
 void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text);

@@ -1,7 +1,11 @@
 #include "core/ui/sign_menu.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/common.h"
 #include "core/game.h"
+#include "core/ui/keep_inside.h"
 #include "core/ui/style.h"
 
 namespace radidode {
@@ -48,6 +52,54 @@ SpotLayout layout_of(Spot spot, Vec2 owner_size) {
           .hit_box = {foot.x - reach, foot.y - kSignHeight, foot.x + reach, foot.y}};
 }
 
+TextStyle label_style(const SpotLayout& layout, Paint paint) {
+  return TextStyle{.font = font_timers,
+                   .paint = paint,
+                   .angle = layout.label_tilt,
+                   .line_spacing = font_timers.size,
+                   .max_width = kWidestLabel,
+                   .outline = kLabelOutline}
+      .centred();
+}
+
+/// What a picture turned about its origin covers.
+Rect turned_extent(const SpriteInfo& picture, double angle) {
+  const double radians = angle * std::numbers::pi / 180;
+  const double c = std::cos(radians);
+  const double s = std::sin(radians);
+  const Rect flat = Rect::at(-picture.origin, picture.size);
+  Rect extent{1e9, 1e9, -1e9, -1e9};
+  for (const Vec2 corner : {flat.origin(), Vec2(flat.right, flat.top), Vec2(flat.left, flat.bottom),
+                            Vec2(flat.right, flat.bottom)}) {
+    const Vec2 turned{corner.x * c + corner.y * s, -corner.x * s + corner.y * c};
+    extent = {std::min(extent.left, turned.x), std::min(extent.top, turned.y),
+              std::max(extent.right, turned.x), std::max(extent.bottom, turned.y)};
+  }
+  return extent;
+}
+
+/// What the signs cover, at any rise, about the owner's screen position.
+Rect signs_extent(const DrawList& out, const std::vector<Sign>& signs, Vec2 owner_size,
+                  double rise) {
+  std::optional<Rect> extent;
+  const auto add = [&extent](const Rect& part) {
+    extent = !extent
+                 ? part
+                 : Rect{std::min(extent->left, part.left), std::min(extent->top, part.top),
+                        std::max(extent->right, part.right), std::max(extent->bottom, part.bottom)};
+  };
+  for (const Sign& sign : signs) {
+    const SpotLayout layout = layout_of(sign.spot, owner_size);
+    add(layout.hit_box);
+    add(turned_extent(out.atlas()[s_MenuSign], layout.tilt).moved(layout.foot + Vec2(0, rise)));
+    const Vec2 label = out.measure(sign.label, label_style(layout, kWhite));
+    // A tilted label takes the room of its turned box.
+    const Vec2 room = layout.label_tilt == 0 ? label : Vec2((label.x + label.y) / std::sqrt(2.0));
+    add(Rect::around(layout.label + Vec2(0, rise), room));
+  }
+  return extent.value_or(Rect{});
+}
+
 }  // namespace
 
 void SignMenu::dismiss_around(const World& world, Vec2 point) {
@@ -84,20 +136,21 @@ void SignMenu::draw_menu(DrawList& out) {
   if (menu_open == 0) return;
 
   const Paint paint{kWhite, std::min(menu_open / kOpaqueFrom, 1.0)};
-  const Vec2 base = owner_.screen_position() + Vec2(0, style_.rises ? 30 - menu_open : 0);
-  for (const Sign& sign : current_signs()) {
+  const std::vector<Sign> shown = current_signs();
+  const double full_rise = style_.rises ? 30 - kFullyOpen : 0;
+  const Rect extent = signs_extent(out, shown, owner_.size(), full_rise);
+  sign_shift_ = inward_shift(owner_.game(), out, extent.moved(owner_.screen_position()),
+                             Clearance::window_and_furniture);
+  const Vec2 base = sign_place() + Vec2(0, style_.rises ? 30 - menu_open : 0);
+  for (const Sign& sign : shown) {
     const SpotLayout layout = layout_of(sign.spot, owner_.size());
     out.sprite(s_MenuSign, base + layout.foot, {.angle = layout.tilt, .paint = paint});
-    const TextStyle label{.font = font_timers,
-                          .paint = paint,
-                          .angle = layout.label_tilt,
-                          .line_spacing = font_timers.size,
-                          .max_width = kWidestLabel,
-                          .outline = kLabelOutline};
-    out.text(sign.label, base + layout.label, label.centred());
+    out.text(sign.label, base + layout.label, label_style(layout, paint));
   }
   draw_notes(out);
 }
+
+Vec2 SignMenu::sign_place() const { return owner_.screen_position() + sign_shift_; }
 
 void SignMenu::ask_to_confirm() {
   vazud_menu = MenuPage::yes_no;
@@ -124,7 +177,7 @@ void SignMenu::answer_double_tap() {
 }
 
 void SignMenu::answer_release() {
-  const Vec2 pointer = owner_.game().view_pointer() - owner_.screen_position();
+  const Vec2 pointer = owner_.game().view_pointer() - sign_place();
   const bool confirming = vazud_menu == MenuPage::yes_no;
   for (const Sign& sign : current_signs()) {
     if (!owner_.is_alive()) return;
@@ -143,7 +196,8 @@ void SignMenu::answer_release() {
 }
 
 void SignMenu::advance_fade() {
-  const Rect reach = Rect::around(owner_.screen_position(), Vec2(2 * kPointerReach));
+  // Measured from where the signs stand, so that reaching for signs moved inward keeps them open.
+  const Rect reach = Rect::around(sign_place(), Vec2(2 * kPointerReach));
   if (!reach.surrounds(owner_.game().view_pointer())) close_menu();
   menu_open = std::min(menu_open + 1, kFullyOpen);
   if (menu_close && (menu_open -= 2) < 1) shut();

@@ -42,6 +42,9 @@ class SignMenu {
 
   void close_menu() { menu_close = menu_open > 0; }
 
+  /// Where the signs stand: over the owner, moved inward where they would leave the window.
+  Vec2 sign_place() const;
+
   /// The hand's answer to a double tap at that point of the ground.
   static void dismiss_around(const World& world, Vec2 point);
 
@@ -76,6 +79,7 @@ class SignMenu {
 
   GameEntity& owner_;
   SignMenuStyle style_;
+  Vec2 sign_shift_{};  ///< Found where the signs were last drawn.
 };
 
 }  // namespace radidode

@@ -15,10 +15,10 @@ void PagedOverlay::draw_gui(DrawList& out) {
   const Vec2 window = state().gui_size();
   const Vec2 rest{window.x / 2, window.y / 4};
   const std::string_view current = page(tutorial_currentmessage);
-  draw_tutorial(game(), out, rest - Vec2(slide_left_, 0), current);
+  draw_tutorial(game(), out, rest, current, {-slide_left_, 0});
   if (slide_left_ > 0 && tutorial_currentmessage > 1) {
     const double gone = kSlideLength - slide_left_ + 2 * out.measure(current, {.font = font6}).x;
-    draw_tutorial(game(), out, rest + Vec2(gone, 0), page(tutorial_currentmessage - 1));
+    draw_tutorial(game(), out, rest, page(tutorial_currentmessage - 1), {gone, 0});
   }
 
   const bool is_last = tutorial_currentmessage >= tutorial_totalmessages();

@@ -39,6 +39,13 @@ bool selected_can_fly(const World& world) {
 
 }  // namespace
 
+Rect GameRoom::icon_box() const {
+  const Vec2 icon_size = game().host.atlas()[spr_games_icon].size * state().gui_scale();
+  return Rect::at(state().gui_size() - icon_size, icon_size);
+}
+
+void GameRoom::step() { game().edge_furniture.add(icon_box()); }
+
 void GameRoom::draw_gui(DrawList& out) {
   if (!game().is_open(kModalOrIntroduction)) draw_icon(out);
 
@@ -50,10 +57,8 @@ void GameRoom::draw_gui(DrawList& out) {
 }
 
 void GameRoom::draw_icon(DrawList& out) {
-  const double icon_scale = state().gui_scale();
-  const Vec2 icon_size = out.atlas()[spr_games_icon].size * icon_scale;
-  const Rect box = Rect::at(state().gui_size() - icon_size, icon_size);
-  out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(icon_scale)});
+  const Rect box = icon_box();
+  out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(state().gui_scale())});
   if (input().left().pressed && pointer_on(*this, box)) toggle_chooser();
 }
 
