@@ -1,5 +1,6 @@
 #include "store/tooltip.h"
 
+#include "core/ui/keep_inside.h"
 #include "core/ui/style.h"
 #include "core/vazud_record.h"
 
@@ -25,13 +26,14 @@ TextStyle line_style(Font font, Color color) {
 
 }  // namespace
 
-void draw_tooltip(DrawList& out, const Tooltip& tooltip, Vec2 pointer) {
+void draw_tooltip(const Game& game, DrawList& out, const Tooltip& tooltip, Vec2 pointer) {
   const TextStyle name = line_style(font_stats, look_up(kRarityColors, tooltip.rarity, kWhite));
   const TextStyle lore = line_style(kLoreFont, kLoreColor);
   const Vec2 lore_size = out.measure(tooltip.lore, lore);
   const Vec2 text_size{std::max(out.measure(tooltip.name, name).x, lore_size.x),
                        kLinePitch + lore_size.y};
-  const Rect box = Rect::at(pointer + kCornerFromPointer, text_size + 2.0 * kPadding);
+  Rect box = Rect::at(pointer + kCornerFromPointer, text_size + 2.0 * kPadding);
+  box = box.moved(inward_shift(game, out, box));
 
   // The grey lies on a solid ground, or the tabs' labels would show through the words.
   out.rounded_rectangle(box, kCornerRadius, kBlack);

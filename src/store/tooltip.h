@@ -6,13 +6,15 @@
 
 namespace radidode {
 
+class Game;
+
 struct Tooltip {
   std::string_view name;
   std::string_view lore;
   int rarity = 0;
 };
 
-/// Well to the right of the pointer, where no finger hides it.
-void draw_tooltip(DrawList& out, const Tooltip& tooltip, Vec2 pointer);
+/// Well to the right of the pointer, where no finger hides it, and inside the window.
+void draw_tooltip(const Game& game, DrawList& out, const Tooltip& tooltip, Vec2 pointer);
 
 }  // namespace radidode

@@ -92,7 +92,7 @@ Vec2 inward_shift(const Game& game, const DrawList& out, const Rect& box, Cleara
   return inward_shift_in_window(game, in_window, clearance) / pixels_per_unit;
 }
 
-Vec2 inward_shift_upright(const Game& game, Vec3 anchor, const Rect& box) {
+Vec2 inward_shift_upright(const Game& game, Vec3 anchor, const Rect& box, Clearance clearance) {
   // The plane faces the camera, so its axes stay those of the window, at one scale.
   const auto on_screen = [&](Vec2 corner) {
     return game.to_view(anchor + Vec3(corner.x, 0, -corner.y));
@@ -102,7 +102,8 @@ Vec2 inward_shift_upright(const Game& game, Vec3 anchor, const Rect& box) {
   const Vec2 shown = bottom_right - top_left;
   if (shown.x <= 0 || shown.y <= 0) return {};
   // In 3D the view is the window.
-  return inward_shift_in_window(game, Rect::spanning(top_left, bottom_right)) * box.size() / shown;
+  return inward_shift_in_window(game, Rect::spanning(top_left, bottom_right), clearance) *
+         box.size() / shown;
 }
 
 }  // namespace radidode

@@ -36,6 +36,7 @@ Vec2 inward_shift(const Game& game, const DrawList& out, const Rect& box,
 
 /// For a box that stands upright in the 3D scene on a plane facing the camera at `anchor`: how far
 /// to move it along the plane (x to the right, y down), in the plane's units.
-Vec2 inward_shift_upright(const Game& game, Vec3 anchor, const Rect& box);
+Vec2 inward_shift_upright(const Game& game, Vec3 anchor, const Rect& box,
+                          Clearance clearance = Clearance::window);
 
 }  // namespace radidode

@@ -1,5 +1,7 @@
 #include "minigames/dojo/combat_word.h"
 
+#include "core/game.h"
+#include "core/ui/keep_inside.h"
 #include "core/ui/style.h"
 #include "engine/draw_list.h"
 #include "engine/random.h"
@@ -37,9 +39,17 @@ void dojo_message::draw(DrawList& out) {
                                     .paint = {cc, opacity},
                                     .outline = cc == kBlue || cc == kRed ? kWhite : kInk}
                               .centred();
-  if (!in_3d()) return out.text(whatToSay, position() + kFlatOffset + Vec2(0, z), style);
-  const auto upright = out.upright_at(position_3d() + kSolidOffset);
-  out.text(whatToSay, {}, style);
+  // The word keeps inside the window and off the fighters' display: there it stops and fades.
+  const Rect word = Rect::around({}, out.measure(whatToSay, style));
+  if (!in_3d()) {
+    const Vec2 at = position() + kFlatOffset + Vec2(0, z);
+    const Vec2 shift = inward_shift(game(), out, word.moved(at), Clearance::window_and_furniture);
+    return out.text(whatToSay, at + shift, style);
+  }
+  const Vec3 anchor = position_3d() + kSolidOffset;
+  const Vec2 shift = inward_shift_upright(game(), anchor, word, Clearance::window_and_furniture);
+  const auto upright = out.upright_at(anchor);
+  out.text(whatToSay, shift, style);
 }
 
 }  // namespace radidode

@@ -29,6 +29,8 @@ constexpr Rect kPlayerHealthBar{10, 10, kQuarter - 10, 26};
 constexpr Rect kOpponentHealthBar{3 * kQuarter - 10, 10, kDesignSize.x - 10, 26};
 constexpr Vec2 kPlayerNameEnd{kQuarter - 20, 30};
 constexpr Vec2 kOpponentNameStart{3 * kQuarter, 30};
+/// Below the bars and the names under them: the combat words keep off.
+constexpr double kDisplayBottom = 60;
 
 }  // namespace
 
@@ -36,6 +38,13 @@ void dojoVazud_A::create() {
   Fighter::create();
   name = random_egg_name(random());
   read_entrant(game(), state().dojoWith, record());
+}
+
+void dojoVazud_A::step() {
+  Fighter::step();
+  const double s = state().gui_scale();
+  game().edge_furniture.add(Rect{0, 0, kQuarter, kDisplayBottom}.scaled(s));
+  game().edge_furniture.add(Rect{3 * kQuarter - 10, 0, kDesignSize.x, kDisplayBottom}.scaled(s));
 }
 
 void dojoVazud_A::draw_gui(DrawList& out) {

@@ -15,6 +15,7 @@ class dojoVazud_A : public Fighter {
 
  private:
   void create() override;
+  void step() override;
   void draw_gui(DrawList& out) override;
   FightMove choose_move() override { return std::exchange(eventToUse, FightMove::none); }
 

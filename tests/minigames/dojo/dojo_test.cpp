@@ -1,8 +1,12 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "art/bulletin.h"
 #include "core/save/save_format.h"
 #include "minigames/at_the_board.h"
+#include "minigames/dojo/combat_word.h"
 #include "minigames/dojo/match.h"
 #include "minigames/dojo/opponent.h"
 #include "minigames/dojo/player_fighter.h"
@@ -144,6 +148,31 @@ TEST_F(Dojo, AQueuedDodgeWaitsForTheClockAndCanCarryAFighterOffTheRing) {
 
   player().x = kRingCentre.x - kRingRadius - 1;
   EXPECT_TRUE(play->wait_until([&] { return player().vHealth < Fighter::kFullHealth; }, 100));
+}
+
+TEST_F(Dojo, In3dTheCombatWordsKeepOffTheDisplayAndInsideTheWindow) {
+  // The bars with the names under them, on the design screen; and half a word's height.
+  constexpr std::array<Rect, 2> kDisplay{{{0, 0, 240, 60}, {710, 0, 960, 60}}};
+  constexpr double kHalfWord = 8;
+  const std::set<std::string, std::less<>> words{"Smack!", "Pow!",     "Squish!", "Plop!",
+                                                 "Goop!",  "Spprrlt!", "Grrrp!"};
+  start_match(1500, tournament);
+  play->key(Key::m);
+  ASSERT_TRUE(play->state().D3D_Enable);
+  play->world().spawn<dojo_message>(player().position(), Occasion::impact);
+  int seen = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    play->wait(1);
+    for (const ShownText& shown : play->texts()) {
+      if (!words.contains(shown.text)) continue;
+      ++seen;
+      for (const Rect& part : kDisplay) {
+        EXPECT_FALSE(part.grown(kHalfWord).surrounds(shown.centre)) << frame;
+      }
+      EXPECT_TRUE(play->state().gui_area().grown(-kHalfWord).surrounds(shown.centre)) << frame;
+    }
+  }
+  EXPECT_GE(seen, 100);
 }
 
 TEST(DojoRules, StaminaDividesDamageInSteps) {
