@@ -10,7 +10,8 @@ export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 # The desktop's own libraries keep a little to the end; the headless tests look for leaks.
 export LSAN_OPTIONS=detect_leaks=0
-readonly width=960 height=540
+# A test may set another screen size before it sources this.
+readonly width=${width:-960} height=${height:-540}
 
 fail() { echo "FAILED: $*" >&2 && exit 1; }
 

@@ -129,6 +129,29 @@ TEST_F(View, ANewResolutionResizesTheWindowIn3dAndFullScreenFitsTheScreen) {
   EXPECT_EQ(state().force_resolution, Options::kFitScreen);
 }
 
+TEST_F(View, SwitchingViewsAndLeavingFullScreenKeepThePlayersWindow) {
+  start({.display = {2560, 1080}});
+  EXPECT_EQ(host->window().size(), Pixels(1920, 1080));
+  const Pixels players{1280, 720};
+  host->window().resize_by_player(players);
+  wait(1);
+  key(Key::m);
+  ASSERT_TRUE(state().D3D_Enable);
+  EXPECT_EQ(host->window().size(), players);
+  key(Key::m);
+  EXPECT_EQ(host->window().size(), players);
+
+  for (int press = 0; press < 2; ++press) {
+    host->send(KeyChanged{Key::alt, true});
+    key(Key::enter);
+    host->send(KeyChanged{Key::alt, false});
+    wait(2);
+  }
+  EXPECT_FALSE(host->window().is_full_screen());
+  EXPECT_EQ(host->window().size(), players);
+  EXPECT_EQ(state().force_resolution, Options::kFitScreen);
+}
+
 TEST_F(View, WhatIsJustAboveTheViewIsStillDrawn) {
   EXPECT_TRUE(game->world.spawn<GameEntity>({0, -16}).inCameraView());
   EXPECT_FALSE(game->world.spawn<GameEntity>({1920, 100}).inCameraView());

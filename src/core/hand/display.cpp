@@ -5,11 +5,12 @@
 namespace radidode {
 namespace {
 
+/// The same in either view: both views take the window's shape, so switching views leaves the
+/// window alone.
 Pixels chosen_size(const GameState& state, Pixels display) {
   if (state.force_resolution != Options::kFitScreen) {
     return kResolutions.at(state.force_resolution).size;
   }
-  if (state.D3D_Enable) return display;
   return {static_cast<int>(std::lround(display.y * kDesignSize.x / kDesignSize.y)), display.y};
 }
 
@@ -42,9 +43,11 @@ void apply_display_choice(Game& game) {
   if (window.is_full_screen() && game.host.platform().is_desktop()) {
     state.force_resolution = Options::kFitScreen;
   }
-  // Only a new choice resizes: a window that the player has dragged to a size keeps it.
+  // Only a choice made in the settings resizes. A window that the player has dragged to a size
+  // keeps it, and so does one that comes back from full screen: the choice that full screen made
+  // is taken as wished already.
   const Pixels size = chosen_size(state, window.display_size());
-  if (!window.is_full_screen() && std::exchange(game.wished_window_size, size) != size) {
+  if (std::exchange(game.wished_window_size, size) != size && !window.is_full_screen()) {
     window.resize(size);
   }
   const Rect unzoomed = Rect::at(design_part(game.world.view).origin(), kDesignSize);

@@ -42,16 +42,23 @@ Pixels DesktopWindow::size() const {
 
 void DesktopWindow::resize(Pixels size) {
   if (is_full_screen()) return;
+  const Pixels granted = glm::clamp(size, kOnePixel, room());
+  if (granted == this->size()) return;
+  place(granted, position() + (this->size() - granted) / 2);
+}
+
+Pixels DesktopWindow::room() const {
+  const SDL_Rect area = usable_area();
+  return glm::max(Pixels{area.w, area.h}, kOnePixel);
+}
+
+void DesktopWindow::place(Pixels size, Pixels corner_wished) {
   const SDL_Rect area = usable_area();
   const Pixels corner{area.x, area.y};
-  const Pixels room = glm::max(Pixels{area.w, area.h}, kOnePixel);
-  const Pixels granted = glm::clamp(size, kOnePixel, room);
-  if (granted == this->size()) return;
-
-  const Pixels about_centre = position() + (this->size() - granted) / 2;
-  const Pixels place = glm::clamp(about_centre, corner, corner + room - granted);
+  const Pixels granted = glm::clamp(size, kOnePixel, room());
+  const Pixels at = glm::clamp(corner_wished, corner, corner + room() - granted);
   SDL_SetWindowSize(handle(), granted.x, granted.y);
-  SDL_SetWindowPosition(handle(), place.x, place.y);
+  SDL_SetWindowPosition(handle(), at.x, at.y);
 }
 
 Pixels DesktopWindow::position() const { return query(SDL_GetWindowPosition, handle()); }
@@ -67,7 +74,15 @@ bool DesktopWindow::is_full_screen() const {
 }
 
 void DesktopWindow::set_full_screen(bool full) {
+  if (full == is_full_screen()) return;
+  if (full) {
+    borders_ = borders();
+    windowed_ = {position(), size()};
+  }
   SDL_SetWindowFullscreen(handle(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Back as the window that was, wholly where the display can show it. What the window says of
+  // itself now may still be the full screen's.
+  if (!full) place(windowed_.size, windowed_.corner);
 }
 
 void DesktopWindow::show_message(std::string_view text) {
@@ -114,12 +129,21 @@ void DesktopWindow::set_icon(Image icon) {
 SDL_Rect DesktopWindow::usable_area() const {
   SDL_Rect area{0, 0, size().x, size().y};
   SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(handle()), &area);
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
-  SDL_GetWindowBordersSize(handle(), &top, &left, &bottom, &right);
-  return {area.x + left, area.y + top, area.w - left - right, area.h - top - bottom};
+  const Borders frame = borders();
+  if (frame != Borders{}) borders_ = frame;
+  // Just out of full screen, the frame may not be back yet; it will be as it was.
+  const Borders& sure = frame == Borders{} ? borders_ : frame;
+  return {area.x + sure.left, area.y + sure.top, area.w - sure.left - sure.right,
+          area.h - sure.top - sure.bottom};
+}
+
+DesktopWindow::Borders DesktopWindow::borders() const {
+  Borders frame;
+  if (is_full_screen() || SDL_GetWindowBordersSize(handle(), &frame.top, &frame.left, &frame.bottom,
+                                                   &frame.right) != 0) {
+    return {};
+  }
+  return frame;
 }
 
 void report_fatal_error(const char* title, const char* text) {

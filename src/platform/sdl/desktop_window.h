@@ -29,12 +29,31 @@ class DesktopWindow final : public Window {
   void present() { SDL_GL_SwapWindow(handle()); }
 
  private:
+  struct Borders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    bool operator==(const Borders&) const = default;
+  };
+
   SDL_Window* handle() const { return window_.handle(); }
+  /// The window's frame now; none in full screen or when the desktop does not say.
+  Borders borders() const;
+  /// The largest inside that the usable area has room for.
+  Pixels room() const;
+  /// Sizes the window and puts it as near that corner as the usable area lets it.
+  void place(Pixels size, Pixels corner_wished);
   void set_icon(Image icon);
   /// Where the window's inside may lie: the display, less panels and the window's own frame.
   SDL_Rect usable_area() const;
 
   GlWindow window_;
+  mutable Borders borders_;  ///< The frame as it was last known.
+  struct {
+    Pixels corner{};
+    Pixels size{1, 1};
+  } windowed_;  ///< As it was before full screen.
 };
 
 /// Tells the player why the program cannot go on. Needs no window.
