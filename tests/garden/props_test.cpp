@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hand/hand.h"
 #include "core/ui/style.h"
 #include "garden/props/bush.h"
 #include "garden/props/grass.h"
@@ -38,16 +39,19 @@ TEST_P(Props, AChoppedBushPaysOnceAndStaysGone) {
   EXPECT_EQ(play.world().count<bush_tall>(), border);
 }
 
-TEST(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
+TEST_P(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
   constexpr Rect kSideButtons{0, 16, 150, 348};
   constexpr std::string_view kQuestion = "Are you sure you want to cut down this bush?";
   struct Case {
-    Vec2 place;
+    Vec2 pixel;  ///< Of the window, over the bush's foot.
     bool wide;
   };
-  for (const Case& each : {Case{{20, 250}, false}, Case{{945, 250}, false}, Case{{480, 10}, true},
-                           Case{{940, 10}, true}}) {
-    Playthrough play;
+  for (const Case& each : {Case{{20, 250}, false}, Case{{945, 250}, false}, Case{{480, 60}, true},
+                           Case{{940, 60}, true}}) {
+    Playthrough play(quiet_save(), GetParam());
+    play.move(each.pixel);
+    play.wait(2);
+    const Vec2 place = play.game().hand().position();
     const DrawList measuring(play.host().atlas());
     const auto extent = [&](std::string_view text) {
       for (const ShownText& shown : play.texts()) {
@@ -62,8 +66,8 @@ TEST(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
       const Rect box = extent(text);
       EXPECT_TRUE(play.state().gui_area().contains(box.origin()) &&
                   play.state().gui_area().contains({box.right, box.bottom}))
-          << text << " at " << box.left << ", " << box.top << " for " << each.place.x;
-      EXPECT_FALSE(box.overlaps(kSideButtons)) << text << " for " << each.place.x;
+          << text << " at " << box.left << ", " << box.top << " for " << each.pixel.x;
+      EXPECT_FALSE(box.overlaps(kSideButtons)) << text << " for " << each.pixel.x;
     };
     const auto bushes = [&] {
       return play.world().count<bush_wide>() + play.world().count<bush_tall>();
@@ -71,8 +75,8 @@ TEST(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
     // Alone, so that one double tap opens one menu.
     for (Entity& hedge : play.world().all<bush_tall>()) hedge.destroy();
     for (Entity& hedge : play.world().all<bush_wide>()) hedge.destroy();
-    Entity& bush = each.wide ? static_cast<Entity&>(play.world().spawn<bush_wide>(each.place))
-                             : play.world().spawn<bush_tall>(each.place);
+    Entity& bush = each.wide ? static_cast<Entity&>(play.world().spawn<bush_wide>(place))
+                             : play.world().spawn<bush_tall>(place);
     const int before = bushes();
     open_menu(play, play.window_position(bush));
     expect_whole("Chop");
@@ -83,7 +87,7 @@ TEST(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
       expect_whole(text);
     }
     play.click("Yes");
-    EXPECT_EQ(bushes(), before - 1) << "the Yes that shows answers, for " << each.place.x;
+    EXPECT_EQ(bushes(), before - 1) << "the Yes that shows answers, for " << each.pixel.x;
   }
 }
 
