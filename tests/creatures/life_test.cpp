@@ -233,6 +233,27 @@ TEST_F(Life, ABubbleAtTheWindowsEdgeIsMovedInsideIt) {
   }
 }
 
+TEST_F(Life, In3dABubbleAtTheWindowsEdgeIsMovedInsideItToo) {
+  constexpr std::string_view kLine = "Squish squish glop";
+  constexpr double kInside = 20;
+  add_creature();
+  start(View::solid);
+  for (const Vec2 pixel : {Vec2(950, 300), Vec2(5, 300), Vec2(940, 530)}) {
+    play->move(pixel);
+    play->wait(2);
+    Deze& speaker = settled();
+    speaker.move_to(play->game().hand().position());
+    VazudChatBubble::show(speaker, kLine);
+    play->wait(2);
+    bool shown_inside = false;
+    for (const ShownText& shown : play->texts()) {
+      shown_inside |=
+          shown.text == kLine && play->state().gui_area().grown(-kInside).surrounds(shown.centre);
+    }
+    EXPECT_TRUE(shown_inside) << pixel.x << ", " << pixel.y;
+  }
+}
+
 TEST_F(Life, NoCornerWallOrHedgeHoldsACreature) {
   add_creature();
   start();
