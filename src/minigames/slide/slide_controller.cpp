@@ -117,13 +117,13 @@ void Minigame4_Controller::draw_slider(DrawList& out) const {
 
   const Rect& view = world().view;
   const double middle = view.right - kInset;
-  const Rect rail{middle - kSize.x / 2, 0, middle + kSize.x / 2, view.height()};
+  const Rect rail{middle - kSize.x / 2, view.top, middle + kSize.x / 2, view.bottom};
   out.rounded_rectangle(rail.grown(5), kSize.x, kGold);
   out.rounded_rectangle(rail.grown(2), kSize.x / 2, kGroove);
 
   const double to_go = std::min(1.0 * frames_left(Timer::tick) / interval(), 1.0);
   const double share = alarmdirection == SliderWay::climbing ? to_go : 1 - to_go;
-  out.rounded_rectangle(Rect::around({middle, share * view.height()}, kSize), 3, kBlue);
+  out.rounded_rectangle(Rect::around({middle, view.top + share * view.height()}, kSize), 3, kBlue);
 }
 
 void Minigame4_Controller::draw_combo_hint(DrawList& out) {
