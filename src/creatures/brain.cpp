@@ -90,7 +90,7 @@ void Vazud::findpoint(Vec2 point) {
 }
 
 void Vazud::react_to_hand() {
-  if (!input().left().held || std::abs(hand().distance) <= kSlowestSwipe) return;
+  if (!world_button(game()).held || std::abs(hand().distance) <= kSlowestSwipe) return;
   if (!hand().shape().touches(centred_box())) return;
   if (state().control_touch_scheme == HandMode::kick) take_kick();
   if (state().control_touch_scheme == HandMode::pet) enjoy_petting();

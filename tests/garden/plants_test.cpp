@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Vec2 kBed{330, 330};
+constexpr Vec2 kBed{420, 330};  // Clear of the side buttons in 3D.
 
 int hanging_fruit(const World& world) {
   int count = 0;
