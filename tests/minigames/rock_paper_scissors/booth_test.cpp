@@ -174,5 +174,30 @@ TEST(Spectator, CriesAndKeepsATokenThatTouchesIt) {
   EXPECT_EQ(booth.tokens(), 2);
 }
 
+TEST(RockPaperScissors, TheReleaseOfARetryStartsNothing) {
+  ArcadeVisit booth;
+  booth.enter_game(Scene::MiniGame1);
+  const auto centre_of = [&booth](std::string_view text) {
+    Vec2 centre{};
+    for (const ShownText& shown : booth.texts()) {
+      if (shown.text == text) centre = shown.centre;
+    }
+    return centre;
+  };
+  const Vec2 start_button = centre_of("Start Game!");
+  booth.start();
+  booth.wait(200);
+  booth.key(Key::p);
+  booth.answer(true);
+  // The retry line runs across the window, through where "Start Game!" comes back.
+  const Vec2 on_both{start_button.x, centre_of("R - Retry - R").y};
+  booth.hold(on_both, 30);
+  ASSERT_TRUE(booth.shows("Start Game!"));
+  booth.release();
+  booth.wait(10);
+  EXPECT_TRUE(booth.game().is_open(Overlay::pause));
+  EXPECT_EQ(booth.state().minigametimer, 1000);
+}
+
 }  // namespace
 }  // namespace radidode
