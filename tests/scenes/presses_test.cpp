@@ -104,6 +104,17 @@ TEST_F(Presses, ADoubleTapOpensTheNearestMenuOnly) {
   EXPECT_GT(nearest->menu_open, 0);
 }
 
+TEST_F(Presses, TwoQuickTapsWhereChopAndYesOverlapAreTwoAnswers) {
+  enter_garden();
+  const Handle<bush_wide> hedge = play->world().spawn<bush_wide>({480, 300});
+  play->wait(30);
+  open_menu_of(*hedge);
+  const Vec2 overlap = play->window_position(*hedge) + Vec2(-60, -hedge->size().y / 2 - 20);
+  play->double_tap(overlap);
+  play->wait(20);
+  EXPECT_FALSE(hedge);
+}
+
 TEST_F(Presses, ASideButtonOverASignTakesThePress) {
   enter_garden();
   const Handle<bush> shrub = play->world().spawn<bush>({400, 300});
