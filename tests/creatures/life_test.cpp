@@ -63,6 +63,17 @@ TEST_F(Life, APairLaysOneEggAndCheers) {
   EXPECT_LT(creature(1).vlove + creature(2).vlove, 10);
 }
 
+TEST_F(Life, AFullGardenComesIntoHeatNoMore) {
+  for (const int crowd : {198, 200}) {
+    save.garden.creatures.clear();
+    for (int i = 0; i < crowd; ++i)
+      add_creature({40 + 40.0 * (i % 22), 40 + 28.0 * (i / 22)}).vlove = 100'001;
+    start();
+    play->wait(300);
+    EXPECT_EQ(world().exists<Egg>(), crowd < 200) << crowd;
+  }
+}
+
 TEST_F(Life, ALoverWhosePartnerIsGoneWaitsForAnother) {
   start_with_lovers();
   creature(1).destroy();
