@@ -15,7 +15,7 @@ constexpr int kCourtship = 120;
 constexpr int kParting = 96;
 constexpr double kPatience = 300;  ///< Keeps the brain from starting anything else.
 /// Of creatures and eggs together. A fuller garden breeds no more, or it would grow without end
-/// and slow the game to a stop; the store, the backpack and old age still bring eggs.
+/// and slow the game to a stop. The store, the backpack and old age still bring more.
 constexpr int kFullGarden = 200;
 
 bool is_full(const World& garden) {
