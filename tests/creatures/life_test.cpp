@@ -82,6 +82,24 @@ TEST_F(Life, ALoverWhosePartnerIsGoneWaitsForAnother) {
   EXPECT_EQ(world().count<Egg>(), 0);
 }
 
+TEST_F(Life, FlyingUpOrDownUsesUpTheActionOnlyByTheStepsTaken) {
+  struct Wall : GameEntity, Solid {
+    explicit Wall(const Rect& area) { hit_box = area; }
+  };
+  add_creature();
+  start();
+  for (const bool boxed_in : {false, true}) {
+    Deze& flier = settled();
+    if (boxed_in) {
+      world().spawn<Wall>(flier.position(), Rect{-30, 1, 30, 10});
+      world().spawn<Wall>(flier.position(), Rect{-30, -35, 30, -25});
+    }
+    flier.start_action(spr_flydown, 600);
+    play->wait(10);
+    EXPECT_EQ(flier.vsleep, boxed_in ? 600 : 550) << boxed_in;
+  }
+}
+
 TEST_F(Life, AChildEvolvesInItsCocoon) {
   Row<VazudRecord>& child = add_creature();
   child.staminalevel = 20;
