@@ -81,7 +81,7 @@ void Vazud::finish_action() {
   if (sprite == spr_beingtossed && speed == 0) sprite = spr_cry;
   if (vsleep >= 1) return;
   if (is_flight(sprite)) flying = false;
-  if (sprite == spr_toyplay) put_down_trumpet();
+  if (sprite == spr_toyplay && !put_down_trumpet()) return;
   for (const FollowUp& each : kFollowUps) {
     if (each.finished != sprite) continue;
     sprite = each.next;

@@ -140,7 +140,8 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   void eat_on();
   void swallow_if_due();
   void FruitStats();
-  void put_down_trumpet();
+  /// The nearest fruit is taken to be the trumpet; without one, the tune plays on.
+  bool put_down_trumpet();
 
   // clothes.cpp
   void consider_clothes(bool wear);

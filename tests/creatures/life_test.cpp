@@ -100,6 +100,22 @@ TEST_F(Life, FlyingUpOrDownUsesUpTheActionOnlyByTheStepsTaken) {
   }
 }
 
+TEST_F(Life, TheTuneEndsOnlyWhenThereIsATrumpetToLayDown) {
+  add_creature();
+  start();
+  for (const bool with_trumpet : {false, true}) {
+    const Fruit* trumpet = nullptr;
+    if (with_trumpet)
+      trumpet = &world().spawn<Fruit>(kOpenLawn, Packed<FruitRecord>{{}, spr_Trumpet});
+    settled().start_action(spr_toyplay, 20);
+    const bool ended = play->wait_until([&] { return creature().sprite != spr_toyplay; }, 300);
+    EXPECT_EQ(ended, with_trumpet);
+    if (!ended) continue;
+    EXPECT_EQ(creature().sprite, spr_sit);
+    EXPECT_EQ(trumpet->y, kOpenLawn.y + 10);
+  }
+}
+
 TEST_F(Life, AChildEvolvesInItsCocoon) {
   Row<VazudRecord>& child = add_creature();
   child.staminalevel = 20;
