@@ -108,5 +108,18 @@ TEST_F(HandTest, TheKeyMSwitchesTheViewOnlyWhereItMay) {
   }
 }
 
+TEST_F(HandTest, TheEntryTimerTurns3dOnOrBackOff) {
+  files.contents["options.ini"] = "[Options]\n3D=1";
+  start();
+  ASSERT_TRUE(state().D3D_Enable);
+  for (const bool key_first : {false, true}) {
+    game->go_to(Scene::DezeGarden);
+    wait(1);
+    if (key_first) key(Key::m);
+    wait(3);
+    EXPECT_EQ(state().D3D_Enable, !key_first) << key_first;
+  }
+}
+
 }  // namespace
 }  // namespace radidode

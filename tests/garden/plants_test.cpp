@@ -106,6 +106,16 @@ TEST(Growth, ASquareSeedEndsAsADecorativeBushAndTheStarterBushDropsItsFruit) {
   EXPECT_GT(play.world().first<Fruit>()->hp, 20);
 }
 
+TEST(Growth, ABushThatGrewInTheRiverKeepsItsFruitOnTheBranch) {
+  Playthrough play;
+  play.world().spawn<Seed>({496, 500});
+  play.come_back_after(24h);
+  ASSERT_TRUE(play.wait_until([&] { return play.world().exists<FruitBush>(); }, 60));
+  play.wait(1200);
+  EXPECT_EQ(hanging_fruit(play.world()), 3);
+  EXPECT_EQ(play.world().count<Fruit>(), 3);
+}
+
 TEST(Absence, WithersASavedBushAfterAWeekButSparesWhatIsBoughtAfterwards) {
   for (const auto absence : {7 * 24h - 1min, 7 * 24h + 1min}) {
     Playthrough play;

@@ -91,7 +91,8 @@ void Hand::timer_fired(TimerId timer) {
       if (!game().is_open({Overlay::main_menu, Overlay::bulletin})) return pay_away_credit();
       return set_timer(timer, kCreditRetry);
     case Timer::enter_3d:
-      if (state().use_3d && !in_3d()) go_3D();
+      // Every scene begins in 2D, so this switches 3D on, unless a key got there first.
+      if (state().use_3d) in_3d() ? leave_3d() : go_3D();
       return;
     case Timer::switch_3d:
       return toggle_3d_choice();

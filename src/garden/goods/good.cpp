@@ -71,6 +71,7 @@ void Good::be_carried() {
 
 void Good::go_with_water() {
   keep_inside_garden(*this);
+  if (hangs()) return;
   sink(*this);
   if (floating) drift(*this, kCurrentReach);
 }

@@ -164,6 +164,27 @@ TEST(Spectator, IsTheSavedCreatureAndNeverStraysIntoALane) {
   EXPECT_NE(spectator.position(), start);
 }
 
+TEST(Spectator, KeepsItsMoodWhenHungryAndClimbsByItsJumpPoints) {
+  SaveData save = arcade_save();
+  save.garden.creatures[0].flylevel = 99;
+  save.garden.creatures[0].vflystat = 300'000;  // 600 frames of climb.
+  save.garden.creatures[0].vbelly = 10;
+  Booth booth(View::flat, save);
+  auto& spectator = *booth.world().first<MiniGame1_Vazud>();
+  spectator.laziness = 1e9;
+  spectator.vmood = 50;
+  booth.wait(100);
+  EXPECT_EQ(spectator.vmood, 50);
+
+  spectator.flying = true;
+  double highest = 0;
+  for (int i = 0; i < 700; ++i) {
+    booth.wait(1);
+    highest = std::max(highest, spectator.z);
+  }
+  EXPECT_GT(highest, 1000);
+}
+
 TEST(Spectator, CriesAndKeepsATokenThatTouchesIt) {
   Booth booth;
   auto& spectator = *booth.world().first<MiniGame1_Vazud>();
