@@ -176,6 +176,23 @@ TEST_F(Life, ADayAwayIsPaidOnceEvenIfTheGameIsLeftAtOnce) {
   EXPECT_EQ(play->state().coins, 708);
 }
 
+TEST_F(Life, ADayAwayIsNotLostWhenTheGameDiesBehindTheTitleMenu) {
+  Row<VazudRecord>& courier = add_creature();
+  courier.job = Job::mail_courier;
+  courier.vflystat = courier.vstaminastat = 3000;
+  save.progress.lastLoginDate = DateTime::from_local(kNow).plus_seconds(-24 * 3600);
+  PreparedFiles prepared(save, seasoned_options(View::flat));
+  Driver driver(prepared.files, {.clock = kNow});
+  driver.wait(5 * 60 * 60 + 60);  // The first autosave, with the menu still up.
+  ASSERT_TRUE(driver.game().is_open(Overlay::main_menu));
+  EXPECT_EQ(driver.state().coins, 604);
+
+  driver.restart();  // Killed, without a word.
+  driver.game().close(Overlay::main_menu);
+  driver.wait(30);
+  EXPECT_EQ(driver.state().coins, 604);
+}
+
 TEST_F(Life, EachRacePrizeComesOnceHoweverManyWonIt) {
   for (const double x : {200, 600}) {
     Row<VazudRecord>& winner = add_creature({x, 260});
