@@ -205,6 +205,24 @@ TEST_F(Life, EachRacePrizeComesOnceHoweverManyWonIt) {
   EXPECT_TRUE(creature(2).sss);
 }
 
+TEST_F(Life, ATrumpetInTheBackpackIsTheOneTrumpet) {
+  add_creature().racedata_m_4 = true;
+  save.backpack.fruit_inventory.push_back({{.name = "Trumpet"}, spr_Trumpet});
+  start();
+  const auto trumpets = [&] {
+    int count = 0;
+    for (const Fruit& fruit : world().all<Fruit>()) count += fruit.is_trumpet() ? 1 : 0;
+    for (const auto& stored : play->game().hand().backpack.fruit_inventory) {
+      count += stored.sprite == spr_Trumpet ? 1 : 0;
+    }
+    return count;
+  };
+  for (int entry = 0; entry < 4; ++entry) {
+    EXPECT_EQ(trumpets(), 1) << "entry " << entry;
+    play->come_back_after();
+  }
+}
+
 TEST_F(Life, ASleeperWakesOnceItIsRested) {
   add_creature().vtire = 400;
   start();
