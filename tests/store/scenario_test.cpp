@@ -137,5 +137,23 @@ TEST_P(StoreScenario, ANameShowsAsTypedOnOneLine) {
   EXPECT_EQ(quit_and_read().garden.creatures.at(0).name, "No#1 £");
 }
 
+TEST_P(StoreScenario, ANameInOtherScriptsIsDrawnInItsOwnLetters) {
+  // The same name as the typeface alone would draw it, and as the machine's fonts do.
+  const auto name_drawn = [&](std::string name) {
+    save.garden.creatures[0].name = name;
+    enter_garden();
+    play->tap(kStatsButton);
+    play->wait(30);
+    const Vec2 centre = where(name);
+    const Image shot = play->screenshot();
+    std::vector<Image::Rgba> around;
+    for (int y = int(centre.y) - 12; y < int(centre.y) + 12; ++y) {
+      for (int x = int(centre.x) - 60; x < int(centre.x) + 60; ++x) around.push_back(shot.at(x, y));
+    }
+    return around;
+  };
+  EXPECT_FALSE(name_drawn("Жук 好") == name_drawn("??? ?"));
+}
+
 }  // namespace
 }  // namespace radidode
