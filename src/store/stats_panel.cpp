@@ -51,7 +51,7 @@ class Sheet {
     constexpr Vec2 kKind{32, 62};
     const Vec2 corner = place(0);
     icon(Icon::pencil, corner + Vec2(0, kName.y));
-    text(creature.name, corner + kName, {.scale = 1.2, .max_width = kNameWidth});
+    text(creature.name, corner + kName, {.scale = 1.2, .max_width = kNameWidth, .plain = true});
     text(fmt::format("{} {}", deze_a(creature.deze_type), deze_ev(creature.deze_evl)),
          corner + kKind, {.scale = 0.8});
     fan_ += kFanStep;

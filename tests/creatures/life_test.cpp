@@ -221,6 +221,23 @@ TEST_F(Life, ADayAwayIsPaidOnceEvenIfTheGameIsLeftAtOnce) {
   EXPECT_EQ(play->state().coins, 708);
 }
 
+TEST_F(Life, ADayAwayIsNotLostWhenTheGameDiesBehindTheTitleMenu) {
+  Row<VazudRecord>& courier = add_creature();
+  courier.job = Job::mail_courier;
+  courier.vflystat = courier.vstaminastat = 3000;
+  save.progress.lastLoginDate = DateTime::from_local(kNow).plus_seconds(-24 * 3600);
+  PreparedFiles prepared(save, seasoned_options(View::flat));
+  Driver driver(prepared.files, {.clock = kNow});
+  driver.wait(5 * 60 * 60 + 60);  // The first autosave, with the menu still up.
+  ASSERT_TRUE(driver.game().is_open(Overlay::main_menu));
+  EXPECT_EQ(driver.state().coins, 604);
+
+  driver.restart();  // Killed, without a word.
+  driver.game().close(Overlay::main_menu);
+  driver.wait(30);
+  EXPECT_EQ(driver.state().coins, 604);
+}
+
 TEST_F(Life, EachRacePrizeComesOnceHoweverManyWonIt) {
   for (const double x : {200, 600}) {
     Row<VazudRecord>& winner = add_creature({x, 260});
@@ -231,6 +248,24 @@ TEST_F(Life, EachRacePrizeComesOnceHoweverManyWonIt) {
   EXPECT_EQ(world().count<TV>(), 1);
   EXPECT_EQ(world().count<Fruit>(), 1);
   EXPECT_TRUE(creature(2).sss);
+}
+
+TEST_F(Life, ATrumpetInTheBackpackIsTheOneTrumpet) {
+  add_creature().racedata_m_4 = true;
+  save.backpack.fruit_inventory.push_back({{.name = "Trumpet"}, spr_Trumpet});
+  start();
+  const auto trumpets = [&] {
+    int count = 0;
+    for (const Fruit& fruit : world().all<Fruit>()) count += fruit.is_trumpet() ? 1 : 0;
+    for (const auto& stored : play->game().hand().backpack.fruit_inventory) {
+      count += stored.sprite == spr_Trumpet ? 1 : 0;
+    }
+    return count;
+  };
+  for (int entry = 0; entry < 4; ++entry) {
+    EXPECT_EQ(trumpets(), 1) << "entry " << entry;
+    play->come_back_after();
+  }
 }
 
 TEST_F(Life, ASleeperWakesOnceItIsRested) {
