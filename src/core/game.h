@@ -5,8 +5,8 @@
 
 #include "core/game_state.h"
 #include "core/overlay.h"
-#include "core/ui/button_shield.h"
 #include "core/ui/keep_inside.h"
+#include "core/ui/press_router.h"
 #include "engine/draw_list.h"
 #include "engine/host.h"
 #include "engine/random.h"
@@ -30,7 +30,7 @@ class Game final : public Program, public Director {
   Random random;
   Input input;
   World world;
-  ButtonShield shield;
+  PressRouter presses;
   EdgeFurniture edge_furniture;
   Pixels wished_window_size{};  ///< The last that was asked of the window.
 
@@ -72,6 +72,9 @@ class Game final : public Program, public Director {
 
  private:
   friend class Hand;  // Makes itself known before it builds the rest of the scene.
+
+  /// Gives a press that has just gone down its owner.
+  void settle_press();
 
   std::unique_ptr<SaveStore> saves_;
   DrawList draw_list_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/options.h"
 #include "core/progress.h"
 
@@ -48,6 +50,13 @@ struct SceneState {
   /// For what shrinks with the window but never grows.
   double capped_gui_scale() const { return std::min(gui_scale(), 1.0); }
   bool side_panel_out() const { return vout || backpack_out; }
+  /// The side panels are laid out on the design screen, scaled to fit the window.
+  double panel_scale() const { return std::min(gui_scale(), gui_height / kDesignSize.y); }
+  /// Whether the pointer is over an open side panel, as it is drawn.
+  bool pointer_over_side_panel() const {
+    constexpr double kPanelWidth = 170;  ///< To the outer edge of its frame, in design pixels.
+    return side_panel_out() && gui_mouse_x < kPanelWidth * panel_scale();
+  }
 };
 
 /// What the bulletin's boards hand to the race and the dojo. Courses and levels count from 1.

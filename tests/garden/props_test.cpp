@@ -43,10 +43,10 @@ TEST_P(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
   constexpr Rect kSideButtons{0, 16, 150, 348};
   constexpr std::string_view kQuestion = "Are you sure you want to cut down this bush?";
   struct Case {
-    Vec2 pixel;  ///< Of the window, over the bush's foot.
+    Vec2 pixel;  ///< Of the window, over the bush's foot, and clear of the side buttons.
     bool wide;
   };
-  for (const Case& each : {Case{{20, 250}, false}, Case{{945, 250}, false}, Case{{480, 60}, true},
+  for (const Case& each : {Case{{20, 420}, false}, Case{{945, 250}, false}, Case{{480, 60}, true},
                            Case{{940, 60}, true}}) {
     Playthrough play(quiet_save(), GetParam());
     play.move(each.pixel);

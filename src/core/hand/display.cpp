@@ -40,7 +40,8 @@ Rect fitted_to_window(const Rect& view, Vec2 window) {
 void apply_display_choice(Game& game) {
   GameState& state = game.state;
   Window& window = game.host.window();
-  if (window.is_full_screen() && game.host.platform().is_desktop()) {
+  const Platform platform = game.host.platform();
+  if (window.is_full_screen() && !platform.is_phone() && platform.system != System::tizen) {
     state.force_resolution = Options::kFitScreen;
   }
   // Only a choice made in the settings resizes. A window that the player has dragged to a size

@@ -59,7 +59,7 @@ void GameRoom::draw_gui(DrawList& out) {
 void GameRoom::draw_icon(DrawList& out) {
   const Rect box = icon_box();
   out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(state().gui_scale())});
-  if (input().left().pressed && pointer_on(*this, box)) toggle_chooser();
+  if (pointer_on(*this, box) && input().left().pressed) toggle_chooser();
 }
 
 void GameRoom::toggle_chooser() {
