@@ -58,12 +58,13 @@ void MiniGame2_P_Controller::draw(DrawList& out) {
   constexpr double kStripHeight = 30;
   constexpr double kBarHeight = 8;
   constexpr double kFullBar = 10 * max_time;
-  const double width = world().view.width();
-  out.rectangle({0, 0, width, kStripHeight}, {kDarkGreen, kOpacity});
-  out.text("GP: " + number_text(state().minigame1score), {8, 4},
+  // Along the top of the view, however wide the window makes it.
+  const Rect& view = world().view;
+  out.rectangle({view.left, view.top, view.right, view.top + kStripHeight}, {kDarkGreen, kOpacity});
+  out.text("GP: " + number_text(state().minigame1score), view.origin() + Vec2(8, 4),
            {.font = font_timers, .paint = {kWhite, kOpacity}});
-  draw_bar(out, {0, 0, width, kBarHeight}, state().minigametimer / kFullBar,
-           {.empty = kRed, .full = kYellow, .alpha = kOpacity});
+  draw_bar(out, {view.left, view.top, view.right, view.top + kBarHeight},
+           state().minigametimer / kFullBar, {.empty = kRed, .full = kYellow, .alpha = kOpacity});
 }
 
 }  // namespace radidode

@@ -1,6 +1,7 @@
 #include "minigames/rock_paper_scissors/controller.h"
 
 #include "core/game.h"
+#include "core/hand/display.h"
 #include "core/ui/style.h"
 #include "minigames/rock_paper_scissors/pieces.h"
 
@@ -29,7 +30,7 @@ double card_speed(int frames_run) {
 
 void draw_countdown(DrawList& out, const Rect& view, int frames_run) {
   const TextStyle style{.font = font_timers,
-                        .scale = 3 * view.width() / kDesignSize.x,
+                        .scale = 3 * design_part(view).width() / kDesignSize.x,
                         .paint = kBlack,
                         .outline = kWhite};
   for (const CountdownCall& call : kCountdown) {
