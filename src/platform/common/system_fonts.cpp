@@ -159,7 +159,7 @@ class SystemFonts final : public LetterSource {
 
   FcConfig* config_ = nullptr;
   bool tried_ = false;
-  std::map<Face, std::unique_ptr<Font>> fonts_;
+  std::map<Face, std::unique_ptr<Font> > fonts_;
 };
 
 }  // namespace
