@@ -76,7 +76,7 @@ std::optional<Glyph> GlyphPages::place(const DrawnLetter& letter) {
     for (int x = 0; x < size.x; ++x) {
       const std::uint8_t level = letter.field[static_cast<std::size_t>(y) * size.x + x];
       page.texels[static_cast<std::size_t>(corner.y + y) * kSide + corner.x + x] = {level, level,
-                                                                                   level, level};
+                                                                                    level, level};
     }
   }
   ++page.version;

@@ -23,9 +23,9 @@ struct LetterScale {
 /// One letter as the baked glyphs are made: a distance field that is 128 on the outline and falls
 /// by 128 / spread a pixel outward.
 struct DrawnLetter {
-  double advance = 0;  ///< In ems.
-  Rect box;            ///< In ems, y down from the baseline; empty for a blank.
-  Pixels size{};       ///< Of the field.
+  double advance = 0;               ///< In ems.
+  Rect box;                         ///< In ems, y down from the baseline; empty for a blank.
+  Pixels size{};                    ///< Of the field.
   std::vector<std::uint8_t> field;  ///< Row by row from the top.
 };
 

@@ -139,7 +139,7 @@ TEST_P(StoreScenario, ANameShowsAsTypedOnOneLine) {
 
 TEST_P(StoreScenario, ANameInOtherScriptsIsDrawnInItsOwnLetters) {
   // The same name as the typeface alone would draw it, and as the machine's fonts do.
-  const auto name_drawn = [&](std::string name) {
+  const auto name_drawn = [&](const std::string& name) {
     save.garden.creatures[0].name = name;
     enter_garden();
     play->tap(kStatsButton);

@@ -161,6 +161,34 @@ browserTest('the page keeps its keys, and reports a failed save and the end',
   assert.equal(await tab.load(), 'playing');
 });
 
+browserTest('a name shows as typed, in the browser\'s own letters', async ({tab, address, shoot}) => {
+  const hints = Array.from({length: 9}, (_, hint) => `number${hint}=1\n`).join('');
+  await tab.prepare((options) => {
+    const name = new URLSearchParams(location.search).get('name');
+    localStorage['Radidode/options.ini'] = options;
+    localStorage['Radidode/savefile.ini'] =
+        `[Player]\nname=Ada\n[VazudData]\nSize=1\nName1="${name}"\nx1=620\ny1=300\n`;
+  }, `[Tutorial]\nintro=1\n${hints}`);
+  const onTheStatsPanel = async (name) => {
+    assert.equal(await tab.load(`${address}?name=${encodeURIComponent(name)}`), 'playing');
+    await tab.click(/^Enter Garden$/);
+    for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased']) {
+      await tab.send('Input.dispatchMouseEvent',
+                     {type, x: 928, y: 32, button: 'left', clickCount: 1});
+      await tab.frames(2);
+    }
+    const exactly = new RegExp(`^${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
+    return {name: await tab.find(exactly), below: await tab.find(/^Ntrl Child$/)};
+  };
+
+  const typed = await onTheStatsPanel('No#1 Жук 好');
+  await shoot('name_as_typed');
+  const unknown = await onTheStatsPanel('No#1 ??? ?');
+  assert.ok(typed.below.y - typed.name.y > 25, 'the name stands on one line');
+  // Both begin at the same place, and the browser's letters are wider than question marks.
+  assert.ok(typed.name.x > unknown.name.x + 5, `${typed.name.x} against ${unknown.name.x}`);
+});
+
 browserTest('a browser without WebGL 2 is told so', async ({tab, address, shoot}) => {
   await tab.prepare(() => { HTMLCanvasElement.prototype.getContext = () => null; });
   assert.equal(await tab.load(address), 'failed');

@@ -40,8 +40,8 @@ Assets Assets::load(const std::filesystem::path& folder, ImageReader read_image,
 }
 
 const Assets& Assets::installed() {
-  static const Assets assets = load(installation_folder() / "share" / "radidode", read_png,
-                                    system_fonts());
+  static const Assets assets =
+      load(installation_folder() / "share" / "radidode", read_png, system_fonts());
   return assets;
 }
 

@@ -14,6 +14,7 @@ std::unique_ptr<LetterSource> system_fonts() { return nullptr; }
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,9 @@ struct Face {
   std::string file;
   int index = 0;
 
-  auto operator<=>(const Face&) const = default;
+  bool operator<(const Face& other) const {
+    return std::tie(file, index) < std::tie(other.file, other.index);
+  }
 };
 
 struct Font {
@@ -159,7 +162,7 @@ class SystemFonts final : public LetterSource {
 
   FcConfig* config_ = nullptr;
   bool tried_ = false;
-  std::map<Face, std::unique_ptr<Font>> fonts_;
+  std::map<Face, std::unique_ptr<Font> > fonts_;
 };
 
 }  // namespace

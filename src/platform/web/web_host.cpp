@@ -5,6 +5,7 @@
 #include "platform/common/machine.h"
 #include "platform/common/platform_error.h"
 #include "platform/web/web_image.h"
+#include "platform/web/web_letters.h"
 
 extern "C" {
 bool page_agent_matches(const char* pattern);
@@ -39,7 +40,7 @@ WebHost& host_at(void* address) { return *static_cast<WebHost*>(address); }
 
 WebHost::WebHost(const std::string& title)
     : platform_{.system = system_of_browser(), .in_browser = true},
-      assets_(Assets::load(kAssetFolder, read_decoded_image)),
+      assets_(Assets::load(kAssetFolder, read_decoded_image, browser_letters())),
       renderer_(assets_),
       files_(title) {}
 
