@@ -66,8 +66,10 @@ TEST_F(Life, APairLaysOneEggAndCheers) {
 TEST_F(Life, AFullGardenComesIntoHeatNoMore) {
   for (const int crowd : {198, 200}) {
     save.garden.creatures.clear();
-    for (int i = 0; i < crowd; ++i)
-      add_creature({40 + 40.0 * (i % 22), 40 + 28.0 * (i / 22)}).vlove = 100'001;
+    for (int i = 0; i < crowd; ++i) {
+      const int row = i / 22;
+      add_creature({40 + 40.0 * (i % 22), 40 + 28.0 * row}).vlove = 100'001;
+    }
     start();
     play->wait(300);
     EXPECT_EQ(world().exists<Egg>(), crowd < 200) << crowd;
