@@ -54,8 +54,8 @@ void VazudChatBubble::draw(DrawList& out) {
 /// What the bubble's picture covers, drawn at that point and size.
 Rect VazudChatBubble::picture_box(Vec2 tail, double size) const {
   const SpriteInfo& picture = game().host.atlas()[sprite];
-  const double scale = kPictureScale * size;
-  return Rect::at(tail - picture.origin * scale, picture.size * scale);
+  const double shown_scale = kPictureScale * size;
+  return Rect::at(tail - picture.origin * shown_scale, picture.size * shown_scale);
 }
 
 /// Of two that are level, the newer gives way.
