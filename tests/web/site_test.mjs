@@ -51,6 +51,12 @@ test('the whole site is at most 10 MB', (context) => {
   assert.ok(sizeOf(site) <= 10_000_000);
 });
 
+/** Turns the pages of the hint that shows, and closes it. */
+async function readHint(tab) {
+  while ((await tab.find(/^(Next|Close)$/)).text === 'Next') await tab.click(/^Next$/);
+  await tab.click(/^Close$/);
+}
+
 browserTest('a new player\'s name and purchase outlive a reload', async ({tab, address, shoot}) => {
   await tab.prepare(() => {
     const {start} = AudioBufferSourceNode.prototype;
@@ -63,8 +69,7 @@ browserTest('a new player\'s name and purchase outlive a reload', async ({tab, a
   await tab.click(/^Enter Garden$/);
   await tab.until('music', () => tab.run(() => globalThis.musicStarted));
   await shoot('introduction');
-  while ((await tab.find(/^(Next|Close)$/)).text === 'Next') await tab.click(/^Next$/);
-  await tab.click(/^Close$/);
+  await readHint(tab);
 
   await tab.find(/^Your name:/);
   for (const character of 'Zoex') await tab.press(character);
@@ -76,6 +81,7 @@ browserTest('a new player\'s name and purchase outlive a reload', async ({tab, a
   await tab.press(...ENTER);
 
   await tab.click(/^Store$/);
+  await readHint(tab);  // The store explains itself the first time, and holds back what is beneath.
   await tab.click(FRUIT_PRICE);
   await tab.find(/^470$/);
   await shoot('store');
