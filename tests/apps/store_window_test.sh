@@ -11,7 +11,9 @@ printf '%s\n' '[Player]' name=Ada '[Coins]' amount=500 \
   '[item_inventory]' Size=1 sprite1=295 name1=Topper Type1=1 Number1=6 >data/Radidode/savefile.ini
 
 readonly coral='red > 180 && green < 140 && blue < 120'
-side_buttons_are_up() { pixel_is 20 300 "$teal" && ! menu_is_up && ! panel_is_out; }
+readonly awning='red > 180 && green > 130 && green < 200 && blue < 150'
+# The panel that slides away at the garden's entry is teal too: the store's awning tells them apart.
+side_buttons_are_up() { pixel_is 20 300 "$teal" && pixel_is 75 60 "$awning" && ! menu_is_up && ! panel_is_out; }
 panel_is_out() { pixel_is 268 40 "$coral"; }
 
 # usage: saved SECTION KEY
