@@ -47,6 +47,9 @@ struct SceneState {
   double gui_scale() const { return gui_width / kDesignSize.x; }
   /// For what shrinks with the window but never grows.
   double capped_gui_scale() const { return std::min(gui_scale(), 1.0); }
+  /// For a layout that must stay whole in the window: it follows the width, unless the window is
+  /// lower than the design screen's shape, when it follows the height.
+  double fit_scale() const { return std::min(gui_scale(), gui_height / kDesignSize.y); }
   bool side_panel_out() const { return vout || backpack_out; }
 };
 

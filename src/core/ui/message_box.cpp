@@ -25,7 +25,7 @@ Rect box_around(Vec2 centre, Vec2 text_size, double scale) {
 /// Without a `room` for the text, the box takes the text's own size.
 void draw_speech(const GameState& state, DrawList& out, Vec2 at, std::string_view text,
                  std::optional<Vec2> room) {
-  const double scale = kSpeechScale * state.gui_scale();
+  const double scale = kSpeechScale * state.fit_scale();
   const double rim = 2 * scale;
   TextStyle style = box_text(font6, scale);
   style.max_width = room ? room->x : state.gui_width * 0.9;
@@ -36,6 +36,7 @@ void draw_speech(const GameState& state, DrawList& out, Vec2 at, std::string_vie
   const double radius = kCornerRadius * scale;
   out.rounded_rectangle(box, radius, kBoxPaint);
   out.frame(box, kSpeechRim, rim, radius);
+  out.readable(box);
   out.text(text, box.centre(), style);
 }
 
@@ -45,8 +46,9 @@ void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view tex
   const double scale = game.state.capped_gui_scale();
   const TextStyle style = box_text(font_timers, scale);
   const Vec2 centre = at + Vec2(0, kDrop * scale);
-  out.rounded_rectangle(box_around(centre, out.measure(text, style), scale), kCornerRadius * scale,
-                        kBoxPaint);
+  const Rect box = box_around(centre, out.measure(text, style), scale);
+  out.rounded_rectangle(box, kCornerRadius * scale, kBoxPaint);
+  out.readable(box);
   out.text(text, centre, style);
 }
 

@@ -50,7 +50,7 @@ void GameRoom::draw_gui(DrawList& out) {
 }
 
 void GameRoom::draw_icon(DrawList& out) {
-  const double icon_scale = state().gui_scale();
+  const double icon_scale = state().fit_scale();
   const Vec2 icon_size = out.atlas()[spr_games_icon].size * icon_scale;
   const Rect box = Rect::at(state().gui_size() - icon_size, icon_size);
   out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(icon_scale)});
