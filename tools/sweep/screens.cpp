@@ -100,6 +100,9 @@ std::vector<Screen> make_screens() {
       {"keyboard",
        [](Driver& play) {
          enter_garden(play);
+         // As on a first start, when it asks for the player's name.
+         play.state().playerName.clear();
+         play.state().playerNameChosen = false;
          play.world().spawn<Keyboard>({});
          play.type("Robin");
          play.wait(3);
