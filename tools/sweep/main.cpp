@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,8 +11,8 @@
 
 #include "core/save/save_format.h"
 #include "platform/common/image.h"
+#include "playtest/layout_faults.h"
 #include "playtest/words.h"
-#include "sweep/faults.h"
 #include "sweep/screens.h"
 
 namespace radidode {
@@ -21,8 +22,8 @@ constexpr const char* kUsage =
     "usage: radidode-sweep --display 960x540 --platform linux|android|browser --view flat|solid "
     "--out DIR [--only SCREEN, also kept whole]";
 
-constexpr int kColumns = 6;
-constexpr int kThumb = 420;  ///< The longer side of a picture on the sheet.
+constexpr double kThumbArea = 420 * 236;  ///< Of a picture on the sheet, in any shape.
+constexpr int kSheetWidth = 2600;
 constexpr int kGap = 8;
 constexpr Image::Rgba kFaultColor{255, 40, 40, 255};
 constexpr Image::Rgba kBackground{40, 40, 40, 255};
@@ -79,7 +80,7 @@ void paste(Image& sheet, const Image& picture, Pixels at) {
 }
 
 Pixels thumb_size(Pixels window) {
-  const double shrink_by = static_cast<double>(kThumb) / std::max(window.x, window.y);
+  const double shrink_by = std::sqrt(kThumbArea / (static_cast<double>(window.x) * window.y));
   return {std::max(1, static_cast<int>(window.x * shrink_by)),
           std::max(1, static_cast<int>(window.y * shrink_by))};
 }
@@ -93,8 +94,9 @@ int run(const Sweep& sweep) {
   for (const Screen& screen : every_screen()) {
     if (sweep.only.empty() || screen.name == sweep.only) screens.push_back(&screen);
   }
-  const int rows = (static_cast<int>(screens.size()) + kColumns - 1) / kColumns;
-  Image sheet{{kColumns * (thumb.x + kGap) + kGap, rows * (thumb.y + kGap) + kGap}, {}};
+  const int columns = std::max(1, kSheetWidth / (thumb.x + kGap));
+  const int rows = (static_cast<int>(screens.size()) + columns - 1) / columns;
+  Image sheet{{columns * (thumb.x + kGap) + kGap, rows * (thumb.y + kGap) + kGap}, {}};
   sheet.pixels.assign(static_cast<std::size_t>(sheet.size.x) * sheet.size.y, kBackground);
   std::ofstream index(sweep.out / (label + ".txt"));
 
@@ -108,9 +110,7 @@ int run(const Sweep& sweep) {
     std::vector<Fault> faults;
     try {
       screen.reach(play);
-      // The game may size its window otherwise than the display.
-      faults = find_faults(play.game().picture(), Vec2(play.host().window().size()),
-                           screen.scrolls_sideways);
+      faults = play.layout_faults(screen.scrolls_sideways);
     } catch (const std::exception& error) {
       faults.push_back({fmt::format("cannot reach it: {}", error.what()), {}});
     }
@@ -128,7 +128,7 @@ int run(const Sweep& sweep) {
       const auto file = sweep.out / (label + "-" + screen.name + ".png");
       if (!write_png(picture, file)) throw PlaytestError("cannot write " + file.string());
     }
-    const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+    const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     const double fits = std::min(static_cast<double>(thumb.x) / shown_size.x,
                                  static_cast<double>(thumb.y) / shown_size.y);
     paste(sheet, shrink(picture, {static_cast<int>(shown_size.x * fits),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@ struct Fault {
   std::vector<Rect> where;  ///< Window pixels.
 };
 
+inline std::ostream& operator<<(std::ostream& out, const Fault& fault) { return out << fault.what; }
+
 /// Texts, buttons and boxes of words that leave the window, buttons and boxes that overlap, and
 /// texts that lie on other texts or partly on a button or a box. A text wholly on a button is
 /// taken for its label, and one wholly in a box for its words.
-std::vector<Fault> find_faults(const Picture& picture, Vec2 window, bool scrolls_sideways);
+std::vector<Fault> layout_faults(const Picture& picture, Vec2 window, bool scrolls_sideways);
 
 }  // namespace radidode

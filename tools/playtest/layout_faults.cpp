@@ -1,4 +1,4 @@
-#include "sweep/faults.h"
+#include "playtest/layout_faults.h"
 
 #include <fmt/core.h>
 
@@ -56,7 +56,7 @@ class Judge {
 
 }  // namespace
 
-std::vector<Fault> find_faults(const Picture& picture, Vec2 window, bool scrolls_sideways) {
+std::vector<Fault> layout_faults(const Picture& picture, Vec2 window, bool scrolls_sideways) {
   const Judge judge(window, scrolls_sideways);
   // What lies under the topmost cover is dimmed and out of reach, and not judged.
   const int top = picture.covers;
