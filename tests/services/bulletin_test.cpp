@@ -158,7 +158,9 @@ TEST_P(BoardsInAnyWindow, EveryPageStaysWholeAndClearOfItsSpeech) {
   };
   for (const char* name : {"Pip", "Mochi", "Bramble"}) add_creature(name);
   settings.display = GetParam();
+  settings.platform = {System::android};  // A phone's window fills its screen.
   arrive();
+  ASSERT_EQ(play->host().window().size(), GetParam());
   for (const BoardPage& page : pages) {
     open(page.mode);
     for (const std::string_view text : page.path) {

@@ -95,7 +95,9 @@ TEST(Renaming, StaysWithItsCreatureAndEndsWhenThatOneIsGone) {
 class KeyboardInAnyWindow : public testing::TestWithParam<Pixels> {};
 
 TEST_P(KeyboardInAnyWindow, EveryKeyAndTheNameLineAreInsideAndTypeWhereTheyStand) {
-  Playthrough play(quiet_save(), View::flat, {.display = GetParam()});
+  // A phone's window fills its screen.
+  Playthrough play(quiet_save(), View::flat, {.platform = {System::android}, .display = GetParam()});
+  ASSERT_EQ(play.host().window().size(), GetParam());
   play.state().playerName.clear();
   play.state().playerNameChosen = false;
   play.world().spawn<Keyboard>({});

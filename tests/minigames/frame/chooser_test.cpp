@@ -104,7 +104,9 @@ TEST(Chooser, IntroducesItselfOnceAndPagingLaunchesNothing) {
 class ChooserInAnyWindow : public testing::TestWithParam<Pixels> {};
 
 TEST_P(ChooserInAnyWindow, EveryButtonIsInsideAndTheDojoCanBeEntered) {
-  ArcadeVisit play(View::flat, {.display = GetParam()});
+  // A phone's window fills its screen.
+  ArcadeVisit play(View::flat, {.platform = {System::android}, .display = GetParam()});
+  ASSERT_EQ(play.host().window().size(), GetParam());
   play.wait(90);  // The stats panel slides away at its own pace, which is slow in a large window.
   play.tap_corner_icon();
   play.wait(12);

@@ -128,7 +128,9 @@ class OverlaysInAnyWindow : public testing::TestWithParam<Pixels> {};
 
 TEST_P(OverlaysInAnyWindow, StartPauseAndGameOverStayWholeInsideTheWindow) {
   for (const Scene minigame : {Scene::MiniGame1, Scene::RaceRoom}) {
-    ArcadeVisit play(View::flat, {.display = GetParam()});
+    // A phone's window fills its screen.
+    ArcadeVisit play(View::flat, {.platform = {System::android}, .display = GetParam()});
+    ASSERT_EQ(play.host().window().size(), GetParam());
     play.state().dojoWith = play.state().raceWith = 7;
     minigame == Scene::MiniGame1 ? play.enter_game(minigame) : play.enter(minigame);
     play.wait(6);
