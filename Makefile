@@ -60,6 +60,7 @@ KILLS ?= 1000
 FUZZ_SECONDS ?= 1800
 SOAK_FRAMES ?= 5000000
 SOAK_SEED ?= 1
+SOAK_DAY ?=
 
 .PHONY: kill fuzz soak
 
@@ -79,7 +80,7 @@ soak: all
 	@tools/install_packages.sh check
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS) --target radidode-soak
-	build/sanitize/bin/radidode-soak $(SOAK_FRAMES) $(SOAK_SEED)
+	build/sanitize/bin/radidode-soak $(SOAK_FRAMES) $(SOAK_SEED) $(SOAK_DAY)
 
 .PHONY: package screenshots
 

@@ -8,13 +8,14 @@ packages_of() {
       echo g++ make cmake ninja-build pkgconf
       echo libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev
       echo libglm-dev libstb-dev libfmt-dev libfast-float-dev libbenchmark-dev
-      echo librsvg2-bin libpng-dev fonts-quicksand
+      echo librsvg2-bin libpng-dev libfontconfig-dev fonts-quicksand
       echo abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base
       ;;
     play) echo libgles2 libegl1 libegl-mesa0 libgl1 libglx-mesa0 libgl1-mesa-dri ;;
-    test) echo libgtest-dev libgmock-dev xvfb xauth xdotool tzdata ;;
+    # Tests draw Cyrillic, Greek and Chinese names from the machine's fonts.
+    test) echo libgtest-dev libgmock-dev xvfb xauth xdotool tzdata fonts-dejavu-core fonts-droid-fallback ;;
     web) echo emscripten nodejs webp ;;
-    browser) echo chromium ;;
+    browser) echo chromium fonts-dejavu-core fonts-droid-fallback ;;
     package) echo dpkg-dev file ;;
     format) echo clang-format ;;
     check) echo clang clang-tidy libclang-rt-dev llvm ;;

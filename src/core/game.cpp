@@ -8,6 +8,7 @@
 #include "core/save/save_game.h"
 #include "core/save/save_store.h"
 #include "core/stage.h"
+#include "core/ui/sign_menu.h"
 
 namespace radidode {
 
@@ -26,7 +27,8 @@ Game::~Game() = default;
 void Game::run_frame() {
   if (has_ended()) return;
   input.advance(host.take_input());
-  shield.next_frame();
+  presses.next_frame();
+  if (input.left().pressed) settle_press();
   draw_list_.begin_frame(host.window().size());
   world.run_frame(draw_list_);
 }
@@ -38,6 +40,16 @@ void Game::suspend() {
 void Game::quit() {
   world.end_game();
   world.settle();
+}
+
+void Game::settle_press() {
+  Overlay topmost = Overlay::none;
+  for (const OverlayEntity& each : world.all<OverlayEntity>()) {
+    topmost = std::max(topmost, each.overlay());
+  }
+  const Vec2 pointer = input.pointer();
+  const SignUnder sign = SignMenu::sign_at(world, window_to_view(pointer));
+  presses.settle(pointer, topmost, sign.thing, sign.spot);
 }
 
 bool Game::is_open(Overlays overlays) const {
@@ -77,7 +89,7 @@ void Game::play_sn(std::string_view name) {
 void Game::build_scene(int scene) {
   scene_ = static_cast<Scene>(scene);
   world.view = Rect::at({}, kDesignSize);
-  shield = {};
+  presses.forget();
   world.spawn<Hand>({});
   stage.populate(*this);
 }

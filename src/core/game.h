@@ -5,7 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/overlay.h"
-#include "core/ui/button_shield.h"
+#include "core/ui/press_router.h"
 #include "engine/draw_list.h"
 #include "engine/host.h"
 #include "engine/random.h"
@@ -29,7 +29,7 @@ class Game final : public Program, public Director {
   Random random;
   Input input;
   World world;
-  ButtonShield shield;
+  PressRouter presses;
   Pixels wished_window_size{};  ///< The last that was asked of the window.
 
   void run_frame() override;
@@ -70,6 +70,9 @@ class Game final : public Program, public Director {
 
  private:
   friend class Hand;  // Makes itself known before it builds the rest of the scene.
+
+  /// Gives a press that has just gone down its owner.
+  void settle_press();
 
   std::unique_ptr<SaveStore> saves_;
   DrawList draw_list_;

@@ -81,7 +81,7 @@ void Vazud::finish_action() {
   if (sprite == spr_beingtossed && speed == 0) sprite = spr_cry;
   if (vsleep >= 1) return;
   if (is_flight(sprite)) flying = false;
-  if (sprite == spr_toyplay) put_down_trumpet();
+  if (sprite == spr_toyplay && !put_down_trumpet()) return;
   for (const FollowUp& each : kFollowUps) {
     if (each.finished != sprite) continue;
     sprite = each.next;
@@ -136,13 +136,15 @@ void Vazud::fly() {
   }
   eyes_mood = kEyesSoaring;
   wings_use = kWingsUpOrDown;
+  // Up and down, the action runs down only as far as the creature gets.
   const auto flap_along = [this, stride](Vec2 way) {
-    return try_step(way * stride, way * kLookAhead);
+    const bool stepped = try_step(way * stride, way * kLookAhead);
+    if (stepped) vsleep -= kFlyingRate;
+    return stepped;
   };
   if (sprite == spr_flydown && !flap_along(kToViewer)) sprite = spr_flyup;
   if (sprite == spr_flyup && !flap_along(-kToViewer)) sprite = spr_flydown;
   face_direction = sprite == spr_flyup ? FaceDirection::dirBack : FaceDirection::dirFront;
-  vsleep -= kFlyingRate;
 }
 
 void Vazud::paddle() {

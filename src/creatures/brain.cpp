@@ -39,13 +39,15 @@ void Vazud::choose_idle_action(bool moods) {
 
 void Vazud::become_selected() { select_only(world(), nullptr); }
 
+bool Vazud::is_wall_at(Vec2 point) const { return world().touching<Block>(point) != nullptr; }
+
 bool Vazud::lazily_one_in(double odds) const { return random().one_in(odds * laziness); }
 
 void Vazud::choose_walk() {
   constexpr double kWalkOdds = 250;
   for (Vec2 way : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
     if (!lazily_one_in(kWalkOdds)) continue;
-    if (world().touching<Block>(position() + way) != nullptr) way = -way;
+    if (is_wall_at(position() + way)) way = -way;
     if (way.x != 0) facing = way.x > 0 ? 1 : -1;
     const Sprite along = way.y > 0 ? spr_front_walking : spr_back_walking;
     start_action(way.x != 0 ? spr_walking : along, kWalkLength);
@@ -63,7 +65,7 @@ void Vazud::choose_mood_action() {
   if (faint || random().one_in(2000 - 2 * std::min(vtire, kMostTired))) {
     start_action(spr_sleep, 2000);
   }
-  if (vbelly < 15 && vmood > 0) vmood -= 0.005;
+  if (vbelly < 15 && vmood > 0 && frets_when_hungry()) vmood -= 0.005;
   if (vmood > 55 && lazily_one_in(kWhim)) start_action(spr_thinking, 800);
   if (lazily_one_in(kWhim)) start_action(spr_sit, 900);
   if (vmood < 65 && lazily_one_in(kWhim)) start_action(spr_tongue, 900);
@@ -90,7 +92,7 @@ void Vazud::findpoint(Vec2 point) {
 }
 
 void Vazud::react_to_hand() {
-  if (!input().left().held || std::abs(hand().distance) <= kSlowestSwipe) return;
+  if (!world_button(game()).held || std::abs(hand().distance) <= kSlowestSwipe) return;
   if (!hand().shape().touches(centred_box())) return;
   if (state().control_touch_scheme == HandMode::kick) take_kick();
   if (state().control_touch_scheme == HandMode::pet) enjoy_petting();

@@ -113,9 +113,8 @@ void Deze::feel_needs() {
 }
 
 void Deze::follow_hand() {
-  constexpr double kBackpackReach = 170;
   move_to(hand().position());
-  if (state().backpack_out && game().view_pointer().x < world().view.left + kBackpackReach) {
+  if (state().backpack_out && state().pointer_over_side_panel()) {
     in_inventory = true;
     hand().fold_in_after(2);
   }

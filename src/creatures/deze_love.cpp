@@ -14,6 +14,13 @@ constexpr double kHeatMissed = 118'000;
 constexpr int kCourtship = 120;
 constexpr int kParting = 96;
 constexpr double kPatience = 300;  ///< Keeps the brain from starting anything else.
+/// Of creatures and eggs together. A fuller garden breeds no more, or it would grow without end
+/// and slow the game to a stop. The store, the backpack and old age still bring more.
+constexpr int kFullGarden = 200;
+
+bool is_full(const World& garden) {
+  return garden.count<Deze>() + garden.count<Egg>() >= kFullGarden;
+}
 
 }  // namespace
 
@@ -22,7 +29,7 @@ void Deze::grow_love() {
   if (vlove <= kHeatBegins || lover != Lover::none) return;
   if (vlove > kHeatMissed) {
     vlove = 0;
-  } else {
+  } else if (!is_full(world())) {
     lover = Lover::in_heat;
   }
 }

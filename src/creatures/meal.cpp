@@ -87,8 +87,10 @@ void Vazud::FruitStats() {
   }
 }
 
-void Vazud::put_down_trumpet() {
-  if (Fruit* trumpet = world().nearest<Fruit>(position())) trumpet->y += 10;
+bool Vazud::put_down_trumpet() {
+  Fruit* trumpet = world().nearest<Fruit>(position());
+  if (trumpet != nullptr) trumpet->y += 10;
+  return trumpet != nullptr;
 }
 
 }  // namespace radidode

@@ -83,6 +83,10 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   void choose_idle_action(bool moods);
   /// Only the player's creatures can be the selected one; any other leaves nobody selected.
   virtual void become_selected();
+  /// What turns a walk round before its first step.
+  virtual bool is_wall_at(Vec2 point) const;
+  /// Whether hunger wears its mood down while it idles.
+  virtual bool frets_when_hungry() const { return true; }
 
   // water_and_air.cpp
   /// One frame of a leap: up while `v_flying` lasts, then a slow glide down.
@@ -140,7 +144,8 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   void eat_on();
   void swallow_if_due();
   void FruitStats();
-  void put_down_trumpet();
+  /// The nearest fruit is taken to be the trumpet; without one, the tune plays on.
+  bool put_down_trumpet();
 
   // clothes.cpp
   void consider_clothes(bool wear);

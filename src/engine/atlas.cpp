@@ -1,5 +1,7 @@
 #include "engine/atlas.h"
 
+#include "engine/glyph_pages.h"
+
 namespace radidode {
 
 int SpriteInfo::frame_at(double position) const {
@@ -10,10 +12,17 @@ int SpriteInfo::frame_at(double position) const {
 
 const Glyph& Typeface::glyph(char32_t character) const {
   static constexpr Glyph kNothing;
-  for (const char32_t wanted : {character, U'?'}) {
-    if (const auto found = glyphs.find(wanted); found != glyphs.end()) return found->second;
+  if (const auto found = glyphs.find(character); found != glyphs.end()) return found->second;
+  if (more) {
+    if (const Glyph* late = more->find(character)) return *late;
   }
+  if (const auto found = glyphs.find(U'?'); found != glyphs.end()) return found->second;
   return kNothing;
+}
+
+Vec2 Atlas::white_of(int page) const {
+  if (page >= 0 && static_cast<std::size_t>(page) < pages.size()) return pages[page].white;
+  return typeface.more && typeface.more->holds(page) ? typeface.more->white() : Vec2{};
 }
 
 }  // namespace radidode

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,11 +39,14 @@ struct SpriteInfo {
   int frame_at(double position) const;
 };
 
+class GlyphPages;
+
 /// Lengths are in ems, y down from the baseline.
 struct Glyph {
   double advance = 0;
   Rect box;  ///< Empty for a blank.
   Rect uv;
+  int page = -1;  ///< Of one made late; else its typeface's page.
 };
 
 /// Glyphs are distance fields: alpha is 0.5 on the outline and falls to 0 at `spread` outside it.
@@ -52,9 +56,11 @@ struct Typeface {
   double line_height = 0;
   double spread = 0;
   std::unordered_map<char32_t, Glyph> glyphs;
+  std::shared_ptr<GlyphPages> more;  ///< What it lacks, from the machine's fonts; may be null.
 
-  /// A question mark stands in for what the typeface lacks.
+  /// A question mark stands in for what neither the typeface nor the machine's fonts have.
   const Glyph& glyph(char32_t character) const;
+  int page_of(const Glyph& glyph) const { return glyph.page < 0 ? page : glyph.page; }
 };
 
 /// Everything the game knows about its pictures without looking at a pixel.
@@ -63,6 +69,9 @@ struct Atlas {
   std::vector<SpriteInfo> sprites;  ///< By number; gaps are empty sprites.
   Typeface typeface;
   SpriteInfo missing;
+
+  /// Texture coordinates amid white, on any page that a batch may sample.
+  Vec2 white_of(int page) const;
 
   const SpriteInfo& operator[](Sprite sprite) const {
     const auto number = static_cast<std::size_t>(sprite);

@@ -74,7 +74,7 @@ void DrawList::fill(const Quad& corners, Paint top, Paint bottom) {
   const bool page_is_open =
       !picture_.batches.empty() && picture_.batches.back().page != Batch::kUntextured;
   const int page = page_is_open ? picture_.batches.back().page : atlas_.typeface.page;
-  add_quad(batch_for(page), corners, Rect::at(atlas_.pages[page].white, {}), top, bottom);
+  add_quad(batch_for(page), corners, Rect::at(atlas_.white_of(page), {}), top, bottom);
 }
 
 void DrawList::fill_convex(std::span<const Vec2> outline, Paint paint) {

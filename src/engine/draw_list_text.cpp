@@ -51,7 +51,6 @@ void DrawList::glyphs(const TextLayout& layout, Vec2 at, const TextStyle& style,
                       float edge) {
   const Typeface& typeface = atlas_.typeface;
   const Vec2 share = share_before_anchor(style);
-  Batch& batch = batch_for(typeface.page);
 
   Vec2 pen{0, typeface.ascent * layout.em - share.y * layout.size.y};
   const auto corner = [&](double x, double y) {
@@ -62,7 +61,8 @@ void DrawList::glyphs(const TextLayout& layout, Vec2 at, const TextStyle& style,
     for (std::string_view rest = line.text; !rest.empty();) {
       const Glyph& glyph = typeface.glyph(take_character(rest));
       if (const Rect& box = glyph.box; box.width() > 0) {
-        add_quad(batch,
+        // A letter from the machine's fonts may lie on a page of its own.
+        add_quad(batch_for(typeface.page_of(glyph)),
                  {corner(box.left, box.top), corner(box.right, box.top),
                   corner(box.right, box.bottom), corner(box.left, box.bottom)},
                  glyph.uv, paint, paint, edge);

@@ -42,7 +42,9 @@ TextLayout lay_out(std::string_view text, const TextStyle& style, const Typeface
     layout.lines.push_back({line, ems_of(line, typeface)});
     widest = std::max(widest, layout.lines.back().width);
   };
-  for (std::string_view line : split_at_breaks(text)) {
+  const std::vector<std::string_view> lines =
+      style.plain ? std::vector<std::string_view>{text} : split_at_breaks(text);
+  for (std::string_view line : lines) {
     while (style.wrap_width > 0) {
       const std::size_t length = fitting_length(line, style.wrap_width / style.font.size, typeface);
       if (length == line.size()) break;

@@ -23,7 +23,7 @@ struct TextShadow {
   Paint paint = kBlack;
 };
 
-/// In every text "#" and CR LF break the line.
+/// In every text "#" and CR LF break the line, unless it is plain.
 struct TextStyle {
   Font font;
   double scale = 1;
@@ -36,6 +36,7 @@ struct TextStyle {
   double max_width = 0;     ///< After scaling; a wider text shrinks to fit.
   std::optional<TextShadow> shadow;
   std::optional<Color> outline;
+  bool plain = false;  ///< Breaks no line: for names, in which "#" is one more letter.
 
   TextStyle centred() const {
     TextStyle style = *this;

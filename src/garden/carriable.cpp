@@ -10,10 +10,9 @@ void Carriable::take_hold() {
   hand().select = true;
 }
 
-void Carriable::take_hold_on_press(const Rect& box) {
-  if (input().left().pressed && !hand().select && box.surrounds(state().ground_pointer())) {
-    take_hold();
-  }
+void Carriable::take_hold_on_press(const Rect& box, Vec2 shown_size) {
+  if (!world_button(game()).pressed || hand().select) return;
+  if (box.surrounds(state().ground_pointer()) || is_picture_pointed_at(shown_size)) take_hold();
 }
 
 bool Carriable::is_picture_pointed_at(Vec2 shown_size) const {
@@ -42,9 +41,6 @@ void Carriable::throw_if_dropped() {
   friction = 0.2;
 }
 
-bool Carriable::is_over_side_panel() const {
-  constexpr double kPanelWidth = 152;
-  return game().view_pointer().x < world().view.left + kPanelWidth;
-}
+bool Carriable::is_over_side_panel() const { return state().pointer_over_side_panel(); }
 
 }  // namespace radidode

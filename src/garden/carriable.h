@@ -17,7 +17,11 @@ class Carriable : public GameEntity, public Holdable {
 
   void take_hold();
   /// Takes hold on a press with the ground pointer in the box, if the hand is empty.
-  void take_hold_on_press(const Rect& box);
+  /// On a press on the ground box, or in 3D on the upright picture of that size.
+  /// The side of a seed bag's picture in 2D.
+  static constexpr double kBagSize = 64;
+
+  void take_hold_on_press(const Rect& box, Vec2 shown_size);
   /// Whether the pointer is on the thing's upright picture in 3D, shown at that size. The ground
   /// under such a pointer may lie far behind the thing.
   bool is_picture_pointed_at(Vec2 shown_size) const;

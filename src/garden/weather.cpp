@@ -39,8 +39,11 @@ void Weather::draw(DrawList& out) {
 }
 
 int Weather::wanted_count() const {
-  constexpr double kPerDesignWidth = 256;
-  const double count = kPerDesignWidth * world().view.width() / kDesignSize.x;
+  constexpr double kDropsPerDesignWidth = 256;
+  constexpr double kFlakesPerDesignWidth = 128;
+  const double density =
+      weather == WeatherKind::rain ? kDropsPerDesignWidth : kFlakesPerDesignWidth;
+  const double count = density * world().view.width() / kDesignSize.x;
   return static_cast<int>(std::clamp<double>(count, 0, kPoolSize));
 }
 

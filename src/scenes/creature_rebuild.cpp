@@ -1,5 +1,7 @@
 #include "scenes/creature_rebuild.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/hand/hand.h"
 #include "creatures/deze.h"
@@ -11,11 +13,20 @@
 namespace radidode {
 namespace {
 
-/// Prizes are never saved: the winners of the fourth course bring them along.
+/// Before the rebuild of the fruit, any fruit in the garden is a trumpet.
+bool has_trumpet(const Game& game) {
+  const auto& stored = game.hand().backpack.fruit_inventory;
+  return game.world.exists<Fruit>() ||
+         std::any_of(stored.begin(), stored.end(),
+                     [](const Packed<FruitRecord>& fruit) { return fruit.sprite == spr_Trumpet; });
+}
+
+/// Prizes are never saved: the winners of the fourth course bring them along. A trumpet put away
+/// in the backpack is still the one prize.
 void bring_prizes(Game& game, const RaceWinFlags& wins) {
   World& world = game.world;
   if (wins.racedata_b_4 && !world.exists<Ball>()) world.spawn<Ball>(game.random_lawn_point());
-  if (wins.racedata_m_4 && !world.exists<Fruit>()) {
+  if (wins.racedata_m_4 && !has_trumpet(game)) {
     world.spawn<Fruit>(game.random_lawn_point(), Packed<FruitRecord>{{}, spr_Trumpet});
   }
   if (wins.racedata_a_4 && !world.exists<TV>()) {

@@ -82,6 +82,7 @@ void BackpackPanel::draw_row(DrawList& out, int row, const RowPlace& place) cons
   }
   TextStyle name = caption_style(kNameWidth, place.alpha);
   name.scale = 0.85;
+  name.plain = true;
   out.text(describe(row).name, place.caption, name);
 }
 

@@ -16,12 +16,19 @@ constexpr double kArrowSpeed = 5;
 
 void ListScroll::advance(const GameEntity& owner, double end_stop) {
   const GameState& state = owner.state();
-  const bool held = owner.input().left().held;
+  // Only a press that went down on the panels moves their list.
+  const bool held = owner.input().left().held && is_pressing(owner);
   const double dragged = meter.advance(held, state.gui_mouse_y) / panel_scale(state);
+  const bool arrows_show = state.side_panel_out();
+  // Presses near the panel's edge drag its list too.
+  if (arrows_show)
+    claim_area(owner, Rect{0, 0, kDragStripWidth, kDesignSize.y}.scaled(panel_scale(state)));
+  const bool on_up_arrow = arrows_show && pointer_on_zone(owner, kUpArrowZone);
+  const bool on_down_arrow = arrows_show && pointer_on_zone(owner, kDownArrowZone);
   if (held) {
     if (design_pointer(state).x < kDragStripWidth) scroll += dragged;
-    if (pointer_on_zone(owner, kUpArrowZone)) scroll -= kArrowSpeed;
-    if (pointer_on_zone(owner, kDownArrowZone)) scroll += kArrowSpeed;
+    if (on_up_arrow) scroll -= kArrowSpeed;
+    if (on_down_arrow) scroll += kArrowSpeed;
   }
   scroll = std::clamp(scroll, kTopStop, end_stop);
 }

@@ -68,6 +68,9 @@ void SidePanel::draw_clothes(DrawList& out, Sprite sprite, const RowPlace& place
 
 void SidePanel::draw(DrawList& out, const ListScroll& list) {
   if (!is_showing()) return;
+  constexpr double kFrameEdge = 171;
+  claim_area(owner_, Rect{-offset_, 0, kFrameEdge - offset_, kDesignSize.y}.scaled(
+                         panel_scale(owner_.state())));
   draw_behind(out, list.scroll);
   draw_close_tab(out);
   out.sprite(spr_panel_back, {-offset_, 0}, {.frame = style_.art_frame});

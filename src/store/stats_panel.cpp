@@ -51,7 +51,7 @@ class Sheet {
     constexpr Vec2 kKind{32, 62};
     const Vec2 corner = place(0);
     icon(Icon::pencil, corner + Vec2(0, kName.y));
-    text(creature.name, corner + kName, {.scale = 1.2, .max_width = kNameWidth});
+    text(creature.name, corner + kName, {.scale = 1.2, .max_width = kNameWidth, .plain = true});
     text(fmt::format("{} {}", deze_a(creature.deze_type), deze_ev(creature.deze_evl)),
          corner + kKind, {.scale = 0.8});
     fan_ += kFanStep;
@@ -136,10 +136,14 @@ void answer_pointer(const GameEntity& owner, const Deze& creature) {
   const Switch& left = owner.input().left();
   const Vec2 origin = right_aligned(owner.state());
   bool& vsout = owner.state().vsout;
-  if (left.pressed && pointer_on_zone(owner, kButtonZone.moved(origin))) vsout = !vsout;
+  const Rect button = kButtonZone.moved(origin);
+  if (pointer_on_zone(owner, button) && left.pressed) vsout = !vsout;
 
-  if (left.released && creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone.moved(origin)) &&
-      !owner.game().is_open(Overlay::keyboard)) {
+  // The button lies on the name strip: a long press that opened the panel renames nothing.
+  const bool began_on_button =
+      button.scaled(panel_scale(owner.state())).surrounds(owner.game().presses.start());
+  const bool on_name = creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone.moved(origin));
+  if (on_name && left.released && !began_on_button && !owner.game().is_open(Overlay::keyboard)) {
     owner.world().spawn<Keyboard>({});
   }
 }
@@ -158,7 +162,12 @@ void run_stats_panel(const GameEntity& owner, DrawList& out) {
   answer_pointer(owner, *selected);
   const DrawList::Scope scope = in_design_pixels(out, owner.state(), right_aligned(owner.state()));
   if (!owner.game().is_open({Overlay::keyboard, Overlay::tutorial})) {
-    draw_panel(out, *selected, selected->rslime_x / panel_scale(owner.state()));
+    const double slide = selected->rslime_x / panel_scale(owner.state());
+    if (slide < kSlideLength) {
+      const Rect box = kBox.moved({slide, 0}).moved(right_aligned(owner.state()));
+      claim_area(owner, box.scaled(panel_scale(owner.state())));
+    }
+    draw_panel(out, *selected, slide);
   }
   out.sprite(spr_stats_button, kButton);
 }

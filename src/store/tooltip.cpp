@@ -26,7 +26,8 @@ TextStyle line_style(Font font, Color color) {
 }  // namespace
 
 void draw_tooltip(DrawList& out, const Tooltip& tooltip, Vec2 pointer) {
-  const TextStyle name = line_style(font_stats, look_up(kRarityColors, tooltip.rarity, kWhite));
+  TextStyle name = line_style(font_stats, look_up(kRarityColors, tooltip.rarity, kWhite));
+  name.plain = true;
   const TextStyle lore = line_style(kLoreFont, kLoreColor);
   const Vec2 lore_size = out.measure(tooltip.lore, lore);
   const Vec2 text_size{std::max(out.measure(tooltip.name, name).x, lore_size.x),

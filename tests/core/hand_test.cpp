@@ -67,16 +67,33 @@ TEST_F(HandTest, AHoldPicksACreatureUpUnlessSomethingIsInTheWay) {
   EXPECT_EQ(frames_to_pick_up(pet), 0);
 }
 
-TEST_F(HandTest, TheAwayCreditWaitsForTheMenuButIsPaidBeforeTheLastSave) {
+TEST_F(HandTest, TheAwayCreditShowsOnceTheMenuClosesButEverySaveBanksItFirst) {
   game->world.spawn<TestPet>(kSpot).earnings = 60.3;
   game->world.spawn<TestPet>(kSpot).earnings = 59.4;
-  key(Key::escape);
+  game->stage.open(*game, Overlay::bulletin);
   wait(100);
   EXPECT_EQ(state().coins, 500);
+  key(Key::escape);  // Saves, closes the bulletin and opens the menu.
+  EXPECT_EQ(state().coins, 620);
+  EXPECT_THAT(files.contents["savefile.ini"], testing::HasSubstr("amount=620\n"));
+  wait(100);
+  EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("Vazud earned"))));
   game->close(Overlay::main_menu);
   wait(15);
   EXPECT_EQ(state().coins, 620);
-  EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("Vazud earned..# +1")));
+  EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("Vazud earned..# +120 GP!")));
+
+  // Behind the menu, the autosave and a hidden page's save bank it too, and only once.
+  for (const bool by_autosave : {true, false}) {
+    files.contents.erase("savefile.ini");
+    start();
+    game->stage.open(*game, Overlay::main_menu);
+    game->world.spawn<TestPet>(kSpot).earnings = 33;
+    by_autosave ? wait(5 * 60 * 60) : game->suspend();
+    EXPECT_THAT(files.contents["savefile.ini"], testing::HasSubstr("amount=533\n"));
+    game->suspend();
+    EXPECT_THAT(files.contents["savefile.ini"], testing::HasSubstr("amount=533\n"));
+  }
 
   start();
   game->world.spawn<TestPet>(kSpot).earnings = 33;
@@ -84,7 +101,7 @@ TEST_F(HandTest, TheAwayCreditWaitsForTheMenuButIsPaidBeforeTheLastSave) {
   wait(100);
   key(Key::escape);
   EXPECT_TRUE(game->has_ended());
-  EXPECT_THAT(files.contents["savefile.ini"], testing::HasSubstr("amount=533\n"));
+  EXPECT_THAT(files.contents["savefile.ini"], testing::HasSubstr("amount=566\n"));
 }
 
 TEST_F(HandTest, TheKeyMSwitchesTheViewOnlyWhereItMay) {
@@ -105,6 +122,19 @@ TEST_F(HandTest, TheKeyMSwitchesTheViewOnlyWhereItMay) {
     enter(each.scene);
     key(Key::m);
     EXPECT_EQ(state().D3D_Enable, each.switches) << traits_of(each.scene).name;
+  }
+}
+
+TEST_F(HandTest, TheEntryTimerTurns3dOnOrBackOff) {
+  files.contents["options.ini"] = "[Options]\n3D=1";
+  start();
+  ASSERT_TRUE(state().D3D_Enable);
+  for (const bool key_first : {false, true}) {
+    game->go_to(Scene::DezeGarden);
+    wait(1);
+    if (key_first) key(Key::m);
+    wait(3);
+    EXPECT_EQ(state().D3D_Enable, !key_first) << key_first;
   }
 }
 

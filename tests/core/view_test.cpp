@@ -104,6 +104,18 @@ TEST_F(View, ANewResolutionResizesTheWindowIn3dAndFullScreenFitsTheScreen) {
   EXPECT_EQ(state().force_resolution, Options::kFitScreen);
 }
 
+TEST_F(View, FullScreenFitsTheScreenInABrowserButNotOnAPhone) {
+  for (const auto& [platform, fits] : {std::pair{Platform{System::windows, true}, true},
+                                       {Platform{System::tizen}, false},
+                                       {Platform{System::android, true}, false}}) {
+    start({.platform = platform});
+    state().force_resolution = 2;
+    host->send(KeyChanged{Key::alt, true});
+    key(Key::enter);
+    EXPECT_EQ(state().force_resolution, fits ? Options::kFitScreen : 2) << fits;
+  }
+}
+
 TEST_F(View, WhatIsJustAboveTheViewIsStillDrawn) {
   EXPECT_TRUE(game->world.spawn<GameEntity>({0, -16}).inCameraView());
   EXPECT_FALSE(game->world.spawn<GameEntity>({1920, 100}).inCameraView());

@@ -63,12 +63,57 @@ TEST_F(Life, APairLaysOneEggAndCheers) {
   EXPECT_LT(creature(1).vlove + creature(2).vlove, 10);
 }
 
+TEST_F(Life, AFullGardenComesIntoHeatNoMore) {
+  for (const int crowd : {198, 200}) {
+    save.garden.creatures.clear();
+    for (int i = 0; i < crowd; ++i)
+      add_creature({40 + 40.0 * (i % 22), 40 + 28.0 * (i / 22)}).vlove = 100'001;
+    start();
+    play->wait(300);
+    EXPECT_EQ(world().exists<Egg>(), crowd < 200) << crowd;
+  }
+}
+
 TEST_F(Life, ALoverWhosePartnerIsGoneWaitsForAnother) {
   start_with_lovers();
   creature(1).destroy();
   play->wait(200);
   EXPECT_EQ(creature(2).lover, Lover::in_heat);
   EXPECT_EQ(world().count<Egg>(), 0);
+}
+
+TEST_F(Life, FlyingUpOrDownUsesUpTheActionOnlyByTheStepsTaken) {
+  struct Wall : GameEntity, Solid {
+    explicit Wall(const Rect& area) { hit_box = area; }
+  };
+  add_creature();
+  start();
+  for (const bool boxed_in : {false, true}) {
+    Deze& flier = settled();
+    if (boxed_in) {
+      world().spawn<Wall>(flier.position(), Rect{-30, 1, 30, 10});
+      world().spawn<Wall>(flier.position(), Rect{-30, -35, 30, -25});
+    }
+    flier.start_action(spr_flydown, 600);
+    play->wait(10);
+    EXPECT_EQ(flier.vsleep, boxed_in ? 600 : 550) << boxed_in;
+  }
+}
+
+TEST_F(Life, TheTuneEndsOnlyWhenThereIsATrumpetToLayDown) {
+  add_creature();
+  start();
+  for (const bool with_trumpet : {false, true}) {
+    const Fruit* trumpet = nullptr;
+    if (with_trumpet)
+      trumpet = &world().spawn<Fruit>(kOpenLawn, Packed<FruitRecord>{{}, spr_Trumpet});
+    settled().start_action(spr_toyplay, 20);
+    const bool ended = play->wait_until([&] { return creature().sprite != spr_toyplay; }, 300);
+    EXPECT_EQ(ended, with_trumpet);
+    if (!ended) continue;
+    EXPECT_EQ(creature().sprite, spr_sit);
+    EXPECT_EQ(trumpet->y, kOpenLawn.y + 10);
+  }
 }
 
 TEST_F(Life, AChildEvolvesInItsCocoon) {
@@ -176,6 +221,23 @@ TEST_F(Life, ADayAwayIsPaidOnceEvenIfTheGameIsLeftAtOnce) {
   EXPECT_EQ(play->state().coins, 708);
 }
 
+TEST_F(Life, ADayAwayIsNotLostWhenTheGameDiesBehindTheTitleMenu) {
+  Row<VazudRecord>& courier = add_creature();
+  courier.job = Job::mail_courier;
+  courier.vflystat = courier.vstaminastat = 3000;
+  save.progress.lastLoginDate = DateTime::from_local(kNow).plus_seconds(-24 * 3600);
+  PreparedFiles prepared(save, seasoned_options(View::flat));
+  Driver driver(prepared.files, {.clock = kNow});
+  driver.wait(5 * 60 * 60 + 60);  // The first autosave, with the menu still up.
+  ASSERT_TRUE(driver.game().is_open(Overlay::main_menu));
+  EXPECT_EQ(driver.state().coins, 604);
+
+  driver.restart();  // Killed, without a word.
+  driver.game().close(Overlay::main_menu);
+  driver.wait(30);
+  EXPECT_EQ(driver.state().coins, 604);
+}
+
 TEST_F(Life, EachRacePrizeComesOnceHoweverManyWonIt) {
   for (const double x : {200, 600}) {
     Row<VazudRecord>& winner = add_creature({x, 260});
@@ -186,6 +248,24 @@ TEST_F(Life, EachRacePrizeComesOnceHoweverManyWonIt) {
   EXPECT_EQ(world().count<TV>(), 1);
   EXPECT_EQ(world().count<Fruit>(), 1);
   EXPECT_TRUE(creature(2).sss);
+}
+
+TEST_F(Life, ATrumpetInTheBackpackIsTheOneTrumpet) {
+  add_creature().racedata_m_4 = true;
+  save.backpack.fruit_inventory.push_back({{.name = "Trumpet"}, spr_Trumpet});
+  start();
+  const auto trumpets = [&] {
+    int count = 0;
+    for (const Fruit& fruit : world().all<Fruit>()) count += fruit.is_trumpet() ? 1 : 0;
+    for (const auto& stored : play->game().hand().backpack.fruit_inventory) {
+      count += stored.sprite == spr_Trumpet ? 1 : 0;
+    }
+    return count;
+  };
+  for (int entry = 0; entry < 4; ++entry) {
+    EXPECT_EQ(trumpets(), 1) << "entry " << entry;
+    play->come_back_after();
+  }
 }
 
 TEST_F(Life, ASleeperWakesOnceItIsRested) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/draw_list.h"
+#include "engine/glyph_pages.h"
 #include "engine/solids.h"
 #include "engine/test_atlas.h"
 #include "engine/utf8.h"
@@ -17,15 +18,17 @@ TEST(TextLayout, BreaksAndWraps) {
     std::string_view text;
     double wrap_width;
     std::vector<std::string_view> lines;
+    bool plain = false;
   } cases[] = {
       {"one#two\r\nthree", 0, {"one", "two", "three"}},
       {"#below", 0, {"", "below"}},
       {"aa bb cc dd", 50, {"aa bb", "cc dd"}},
       {"unbreakable a", 50, {"unbreakable", "a"}},
       {"ππ ππ", 50, {"ππ ππ"}},
+      {"No#1 aa#b", 50, {"No#1", "aa#b"}, true},
   };
   for (const auto& each : cases) {
-    const TextStyle style{.font = kFont, .wrap_width = each.wrap_width};
+    const TextStyle style{.font = kFont, .wrap_width = each.wrap_width, .plain = each.plain};
     std::vector<std::string_view> lines;
     for (const auto& line : lay_out(each.text, style, kAtlas.typeface).lines) {
       lines.push_back(line.text);
@@ -92,6 +95,83 @@ TEST_F(DrawListTest, ABlockEndsWithTheFaceThatLooksAtTheCamera) {
   EXPECT_EQ(vertices.front().ground_y, -10);
   EXPECT_THAT(std::vector(vertices.end() - 4, vertices.end()),
               testing::Each(testing::Field(&Vertex::ground_y, 10)));
+}
+
+/// Every letter is a square of ink half an em wide, but "✗", which no font has.
+class SquareLetters final : public LetterSource {
+ public:
+  explicit SquareLetters(int side_in_pixels = 20) : side_(side_in_pixels) {}
+
+  std::optional<DrawnLetter> draw(char32_t letter, LetterScale scale) override {
+    asked.push_back(letter);
+    if (letter == U'✗') return std::nullopt;
+    const double ems = side_ / double(scale.em);
+    return DrawnLetter{.advance = 0.75,
+                       .box = {0, -ems, ems, 0},
+                       .size = {side_, side_},
+                       .field = std::vector<std::uint8_t>(std::size_t(side_ * side_), 200)};
+  }
+
+  std::vector<char32_t> asked;
+
+ private:
+  int side_;
+};
+
+/// Its typeface was drawn at 40 pixels to the em, with a spread of 6.
+Atlas atlas_with_late_glyphs(std::unique_ptr<LetterSource> source) {
+  Atlas atlas = test_atlas();
+  atlas.pages[0].size = {400, 400};
+  atlas.typeface.spread = 0.15;
+  atlas.typeface.glyphs[U'?'].uv = {0, 0, 0.05, 0.05};
+  atlas.typeface.more = std::make_shared<GlyphPages>(atlas, std::move(source));
+  return atlas;
+}
+
+TEST(LateGlyphs, AreDrawnOnceOnPagesOfTheirOwnWhichShapesCanJoin) {
+  auto source = std::make_unique<SquareLetters>();
+  const SquareLetters& letters = *source;
+  const Atlas atlas = atlas_with_late_glyphs(std::move(source));
+  const GlyphPages& pages = *atlas.typeface.more;
+  DrawList out{atlas};
+  out.begin_frame({200, 100});
+
+  out.text("?Жa✗Ж", {}, {.font = kFont});
+  out.disc({{50, 50}, 5}, kRed);
+  EXPECT_EQ(letters.asked, (std::vector<char32_t>{U'Ж', U'a', U'✗'}));
+  std::vector<int> batch_pages;
+  for (const Batch& batch : out.picture().batches) batch_pages.push_back(batch.page);
+  EXPECT_EQ(batch_pages, (std::vector<int>{0, 2, 0, 2}));
+  EXPECT_TRUE(pages.holds(2));
+  EXPECT_FALSE(pages.holds(1) || pages.holds(3));
+  EXPECT_EQ(out.measure("Ж✗", {.font = kFont}).x, (0.75 + 0.5) * kFont.size);
+
+  const Glyph& zhe = atlas.typeface.glyph(U'Ж');
+  const Vec2 corner = Vec2(zhe.uv.left, zhe.uv.top) * double{GlyphPages::kSide};
+  const auto texel = [&](Vec2 at) {
+    return pages.page(2).texels.at(std::size_t(at.y) * GlyphPages::kSide + std::size_t(at.x));
+  };
+  EXPECT_EQ(texel(corner), (std::array<std::uint8_t, 4>{200, 200, 200, 200}));
+  EXPECT_EQ(texel(corner - Vec2(1, 1)), (std::array<std::uint8_t, 4>{}));
+  EXPECT_EQ(texel(pages.white() * double{GlyphPages::kSide})[3], 255);
+  const Vertex& last = out.picture().vertices.back();
+  EXPECT_NEAR(last.uv[0], pages.white().x, 1e-6);
+}
+
+TEST(LateGlyphs, WhereNoFontHasALetterOrThePagesAreFullTheQuestionMarkStandsIn) {
+  const Atlas without_fonts = atlas_with_late_glyphs(nullptr);
+  EXPECT_EQ(&without_fonts.typeface.glyph(U'Ж'), &without_fonts.typeface.glyph(U'?'));
+
+  // Letters this large take a page each.
+  const Atlas atlas = atlas_with_late_glyphs(std::make_unique<SquareLetters>(250));
+  const Typeface& typeface = atlas.typeface;
+  for (const char32_t letter : {U'а', U'б', U'в', U'г'}) {
+    EXPECT_NE(&typeface.glyph(letter), &typeface.glyph(U'?'));
+  }
+  EXPECT_EQ(typeface.glyph(U'г').page, 2 + GlyphPages::kMostPages - 1);
+  EXPECT_EQ(&typeface.glyph(U'д'), &typeface.glyph(U'?'));
+  const Atlas beyond_a_page = atlas_with_late_glyphs(std::make_unique<SquareLetters>(600));
+  EXPECT_EQ(&beyond_a_page.typeface.glyph(U'а'), &beyond_a_page.typeface.glyph(U'?'));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include <cstdlib>
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "art/props.h"
+#include "creatures/deze.h"
 #include "garden/goods/fruit.h"
 #include "garden/plants/fruit_bush.h"
 #include "garden/plants/growth.h"
@@ -12,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Vec2 kBed{330, 330};
+constexpr Vec2 kBed{420, 330};  // Clear of the side buttons in 3D.
 
 int hanging_fruit(const World& world) {
   int count = 0;
@@ -106,6 +110,16 @@ TEST(Growth, ASquareSeedEndsAsADecorativeBushAndTheStarterBushDropsItsFruit) {
   EXPECT_GT(play.world().first<Fruit>()->hp, 20);
 }
 
+TEST(Growth, ABushThatGrewInTheRiverKeepsItsFruitOnTheBranch) {
+  Playthrough play;
+  play.world().spawn<Seed>({496, 500});
+  play.come_back_after(24h);
+  ASSERT_TRUE(play.wait_until([&] { return play.world().exists<FruitBush>(); }, 60));
+  play.wait(1200);
+  EXPECT_EQ(hanging_fruit(play.world()), 3);
+  EXPECT_EQ(play.world().count<Fruit>(), 3);
+}
+
 TEST(Absence, WithersASavedBushAfterAWeekButSparesWhatIsBoughtAfterwards) {
   for (const auto absence : {7 * 24h - 1min, 7 * 24h + 1min}) {
     Playthrough play;
@@ -120,6 +134,66 @@ TEST(Absence, WithersASavedBushAfterAWeekButSparesWhatIsBoughtAfterwards) {
     bought.v_time = kBushAge;
     play.wait(60);
     EXPECT_EQ(play.world().count<FruitBush>(), survivors + 1);
+  }
+}
+
+/// The local clock of a zone with summer time, for as long as it lives.
+class InZone {
+ public:
+  explicit InZone(const char* zone) {
+    if (const char* before = std::getenv("TZ")) before_ = before;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  InZone(const InZone&) = delete;
+  InZone& operator=(const InZone&) = delete;
+  ~InZone() {
+    before_ ? setenv("TZ", before_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> before_;
+};
+
+DateTime universal(std::chrono::sys_seconds moment) {
+  return {static_cast<double>(moment.time_since_epoch().count()) / (24 * 60 * 60)};
+}
+
+TEST(Absence, AChangeOfTheClocksGrowsASeedNoMoreThanTheHoursBegunAway) {
+  using std::chrono::sys_days;
+  using namespace std::chrono;
+  const InZone berlin("Europe/Berlin");
+  const struct {
+    const char* what;
+    sys_seconds left;
+  } cases[] = {
+      {"02:50 summer time, back at 02:10 winter time", sys_days{2026y / 10 / 25} + 50min},
+      {"01:50 winter time, back at 03:10 summer time", sys_days{2027y / 3 / 28} + 50min},
+      {"23:50, back at 00:10", sys_days{2027y / 1 / 9} + 22h + 50min},
+  };
+  for (const auto& each : cases) {
+    SaveData save = quiet_save();
+    save.progress.lastLoginDate = universal(each.left);
+    // Afloat, a seed does not grow by itself, so it shows just what it caught up.
+    Row<SeedRecord>& seed = save.garden.seeds.emplace_back();
+    seed.x = 300;
+    seed.y = 800;
+    Row<VazudRecord>& courier = save.garden.creatures.emplace_back();
+    courier.job = Job::mail_courier;
+    courier.vflystat = courier.vstaminastat = 3000;
+    PreparedFiles prepared(save, seasoned_options(View::flat));
+    Driver play(prepared.files);
+    play.host().set_clock(universal(each.left + 20min));
+    play.game().close(Overlay::main_menu);
+    play.wait(1);
+    play.world().first<Seed>()->v_time = 0;  // It grew once before it found itself afloat.
+    play.wait(60);
+
+    ASSERT_EQ(play.world().count<Seed>(), 1) << each.what;
+    EXPECT_EQ(play.world().first<Seed>()->v_time, kFramesPerHour) << each.what;
+    EXPECT_FALSE(play.world().exists<FruitBush>()) << each.what;
+    EXPECT_EQ(play.state().coins, 501) << each.what;  // Twenty minutes of courier's pay.
   }
 }
 

@@ -38,9 +38,10 @@ TEST(Weather, FillsAWiderViewAndStopsAtOnce) {
   };
   for (const int zoom : {1, 2}) {
     play.world().view = Rect::at({}, kDesignSize * (1.0 * zoom));
-    for (const WeatherKind kind : {WeatherKind::rain, WeatherKind::snow}) {
+    for (const auto& [kind, at_design_width] :
+         {std::pair{WeatherKind::rain, 256}, {WeatherKind::snow, 128}}) {
       const int with_weather = count_shown(kind);
-      EXPECT_EQ(with_weather - count_shown(WeatherKind::clear), 256 * zoom);
+      EXPECT_EQ(with_weather - count_shown(WeatherKind::clear), at_design_width * zoom);
     }
   }
 }

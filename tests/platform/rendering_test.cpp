@@ -84,6 +84,24 @@ TEST_F(Rendering, ALargeGlyphHasAnEdgeOnePixelWide) {
   EXPECT_LE(fringe_there, 4);
 }
 
+TEST_F(Rendering, LettersFromTheMachinesFontsAreTheirOwnAndAsSharpAsTheGamesOwn) {
+  const auto large = [&](std::string_view letters) {
+    return shot([&] { out.text(letters, {20, 0}, {.scale = 6, .paint = kWhite}); });
+  };
+  const Image unknown = large("?");
+  // A blurred edge is as wide as the letter's strokes; a sharp one is a pixel.
+  for (const char* letter : {"H", "Ж", "Ω", "好"}) {
+    const Image image = large(letter);
+    EXPECT_FALSE(image == unknown) << letter;
+    int solid = 0;
+    int fringe = 0;
+    for (const Rgba& pixel : image.pixels) {
+      if (pixel[0] > 0) ++(pixel[0] == 255 ? solid : fringe);
+    }
+    EXPECT_LT(fringe, 0.4 * solid) << letter;
+  }
+}
+
 TEST_F(Rendering, ATargetKeepsWhatUnseenFramesPaintedUntilAFrameLeavesItOut) {
   const RenderTarget canvas = out.make_target(kWindow);
   const auto show = [&] { out.target(canvas, kWhole); };

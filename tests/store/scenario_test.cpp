@@ -102,5 +102,58 @@ TEST_P(StoreScenario, ATapOnTheNameRenamesTheCreature) {
   EXPECT_EQ(quit_and_read().garden.creatures.at(0).name, "Pips");
 }
 
+TEST_P(StoreScenario, ANameShowsAsTypedOnOneLine) {
+  enter_garden();
+  play->tap(kStatsButton);
+  play->wait(30);
+  const auto centre_of = [&](std::string_view text) {
+    const std::vector<ShownText> shown = play->texts();
+    const auto found = std::find_if(shown.begin(), shown.end(),
+                                    [&](const ShownText& each) { return each.text == text; });
+    return found != shown.end() ? found->centre : Vec2(-1, -1);
+  };
+  const Vec2 before = centre_of("Pip");
+  use("Pip");
+  ASSERT_TRUE(play->game().is_open(Overlay::keyboard));
+
+  // On a British keyboard "#" has a key of its own, and Shift with 3 types "£".
+  play->key(Key::backspace);
+  play->key(Key::backspace);
+  play->key(Key::backspace);
+  play->type("No#1 ");
+  play->wait(1);
+  play->key_down(Key::shift);
+  play->type("£");
+  play->key(Key::digit3);
+  play->key_up(Key::shift);
+  play->tap(kStatsButton);
+  play->wait(kSlide);
+  EXPECT_FALSE(play->game().is_open(Overlay::keyboard));
+  EXPECT_EQ(play->world().first<Deze>()->name, "No#1 £");
+
+  play->tap(kStatsButton);
+  play->wait(30);
+  EXPECT_NEAR(centre_of("No#1 £").y, before.y, 0.01) << "on one line, where the name stood";
+  EXPECT_EQ(quit_and_read().garden.creatures.at(0).name, "No#1 £");
+}
+
+TEST_P(StoreScenario, ANameInOtherScriptsIsDrawnInItsOwnLetters) {
+  // The same name as the typeface alone would draw it, and as the machine's fonts do.
+  const auto name_drawn = [&](std::string name) {
+    save.garden.creatures[0].name = name;
+    enter_garden();
+    play->tap(kStatsButton);
+    play->wait(30);
+    const Vec2 centre = where(name);
+    const Image shot = play->screenshot();
+    std::vector<Image::Rgba> around;
+    for (int y = int(centre.y) - 12; y < int(centre.y) + 12; ++y) {
+      for (int x = int(centre.x) - 60; x < int(centre.x) + 60; ++x) around.push_back(shot.at(x, y));
+    }
+    return around;
+  };
+  EXPECT_FALSE(name_drawn("Жук 好") == name_drawn("??? ?"));
+}
+
 }  // namespace
 }  // namespace radidode

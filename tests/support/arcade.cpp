@@ -55,7 +55,8 @@ double ArcadeVisit::leave_and_expect_banked() {
   enter_score(table, score);
 
   click("Back");
-  wait(2);
+  // The stats panel slides away over the corner icon at the garden's entry.
+  wait(30);
   EXPECT_TRUE(game().in_garden());
   EXPECT_EQ(state().coins, coins);
   EXPECT_EQ(*state().highscores_of(minigame), table);

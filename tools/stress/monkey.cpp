@@ -120,6 +120,12 @@ void Monkey::type() { driver_.type(random_.one_of({"Goo", "#", "\"\\;=[", "π€
 
 void Monkey::set_clock() {
   constexpr double kDay = 86'400;
+  if (keeps_the_day_) {
+    LocalTime time = driver_.host().now().local();
+    time.hour = random_.whole(0, 18);  // Long before midnight, which would end the day.
+    time.minute = random_.whole(0, 59);
+    return driver_.host().set_clock(DateTime::from_local(time));
+  }
   const double leap = random_.one_of({kDay / 24, kDay, 9 * kDay, 400 * kDay});
   driver_.host().set_clock(driver_.host().now().plus_seconds(random_.between(-leap / 2, leap)));
 }

@@ -9,9 +9,14 @@ namespace radidode {
 /// A player who does anything at all, with a liking for what is on the screen.
 class Monkey {
  public:
-  /// `after_frame` runs after every frame of the game.
-  Monkey(Driver& driver, std::uint64_t seed, std::function<void()> after_frame)
-      : driver_(driver), random_(seed), after_frame_(std::move(after_frame)) {}
+  /// `after_frame` runs after every frame of the game. One who keeps the day changes the clock only
+  /// to another time of the same day.
+  Monkey(Driver& driver, std::uint64_t seed, std::function<void()> after_frame,
+         bool keeps_the_day = false)
+      : driver_(driver),
+        random_(seed),
+        after_frame_(std::move(after_frame)),
+        keeps_the_day_(keeps_the_day) {}
 
   /// One gesture or mishap, and a pause.
   void act();
@@ -37,6 +42,7 @@ class Monkey {
   Driver& driver_;
   Random random_;
   std::function<void()> after_frame_;
+  bool keeps_the_day_;
 };
 
 }  // namespace radidode

@@ -72,7 +72,7 @@ void Viewer::draw(DrawList& /*out*/) {
   const Vec2 travel = pointer - std::exchange(last_pointer_, pointer);
   const bool dragging =
       input().middle().held || (state().control_touch_scheme == HandMode::normal &&
-                                input().left().held && !input().touch(1).finger().held);
+                                world_button(game()).held && !input().touch(1).finger().held);
   v_m_time2 = dragging ? v_m_time2 + 1 : 0;
   if (!may_pan()) return;
 
@@ -100,9 +100,7 @@ void Viewer::zoom_out(double stride) {
 
 bool Viewer::may_pan() const {
   constexpr int kDelay = 5;
-  constexpr double kPanelWidth = 150;
-  const bool over_panel = state().side_panel_out() && last_pointer_.x < kPanelWidth;
-  return v_m_time2 > kDelay && !over_panel && !hand().select &&
+  return v_m_time2 > kDelay && !state().pointer_over_side_panel() && !hand().select &&
          !game().camera_target()->is_following() &&
          !game().is_open({Overlay::bulletin, Overlay::keyboard});
 }
@@ -137,7 +135,7 @@ void CameraTarget::create() {
 void CameraTarget::destroyed() { viewer_->destroy(); }
 
 void CameraTarget::step() {
-  if (game().traits().pans_by_keys) {
+  if (game().traits().pans_by_keys && !game().is_open(Overlay::keyboard)) {
     move_by(key_pan(input(), Rect::at(position(), {}), garden_area(state())));
   }
   if (!state().side_panel_out()) move_by({take_glide(xspeed), take_glide(yspeed)});
@@ -166,7 +164,7 @@ void CameraTarget::follow(Entity& subject) {
   walk_toward(y, subject.y);
 }
 
-void CameraTarget::Event_Draw() {
+void CameraTarget::pick_ground() {
   constexpr double kWaterShift = 32;  // The sea lies lower than the lawn.
   Vec2 ground = Convert_2d(game().view_pointer(), camera(), world().view.size());
   if (game().in_garden() && ground.y > state().garden_height) ground.y -= kWaterShift;

@@ -53,6 +53,8 @@ class CameraTarget : public GameEntity {
   Camera camera() const;
   /// Worked out again only when the camera has moved: every entity asks in every frame.
   const Projection& projection() const;
+  /// Puts the pointer's point on the ground into the game state.
+  void pick_ground();
 
  private:
   void create() override;
@@ -62,8 +64,8 @@ class CameraTarget : public GameEntity {
   void draw(DrawList& /*out*/) override { Event_Draw(); }
 
   void follow(Entity& subject);
-  /// Puts the pointer on the ground.
-  void Event_Draw();
+  /// Puts the pointer on the ground, again after the camera has moved in this frame.
+  void Event_Draw() { pick_ground(); }
 
   Handle<Viewer> viewer_;
   mutable Camera projected_camera_;

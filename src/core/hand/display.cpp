@@ -18,7 +18,8 @@ Pixels chosen_size(const GameState& state, Pixels display) {
 void apply_display_choice(Game& game) {
   GameState& state = game.state;
   Window& window = game.host.window();
-  if (window.is_full_screen() && game.host.platform().is_desktop()) {
+  const Platform platform = game.host.platform();
+  if (window.is_full_screen() && !platform.is_phone() && platform.system != System::tizen) {
     state.force_resolution = Options::kFitScreen;
   }
   // Only a new choice resizes: a window that the player has dragged to a size keeps it.

@@ -76,8 +76,6 @@ void Hand::create() {
 void Hand::game_start() { game().stage.open(game(), Overlay::main_menu); }
 
 void Hand::scene_end() {
-  // The save below ends the absence, so what was earned during it is paid now or never.
-  if (credit_pending_) pay_away_credit();
   bank_arcade_score(game());
   save_game(game());
 }
@@ -88,10 +86,15 @@ void Hand::timer_fired(TimerId timer) {
       save_game(game());
       return set_timer(timer, kMinute);
     case Timer::away_credit:
-      if (!game().is_open({Overlay::main_menu, Overlay::bulletin})) return pay_away_credit();
-      return set_timer(timer, kCreditRetry);
+      if (game().is_open({Overlay::main_menu, Overlay::bulletin})) {
+        return set_timer(timer, kCreditRetry);
+      }
+      bank_away_credit();
+      v_money = std::exchange(banked_credit_, 0);
+      return;
     case Timer::enter_3d:
-      if (state().use_3d && !in_3d()) go_3D();
+      // Every scene begins in 2D, so this switches 3D on, unless a key got there first.
+      if (state().use_3d) in_3d() ? leave_3d() : go_3D();
       return;
     case Timer::switch_3d:
       return toggle_3d_choice();
@@ -208,12 +211,12 @@ void Hand::leave_3d() {
   camera_target->destroy();
 }
 
-void Hand::pay_away_credit() {
+void Hand::bank_away_credit() {
+  if (!std::exchange(credit_pending_, false)) return;
   double earned = 0;
   for (Pet& pet : world().all<Pet>()) earned += pet.take_earnings();
-  v_money = std::round(earned);
-  state().coins += v_money;
-  credit_pending_ = false;
+  banked_credit_ = std::round(earned);
+  state().coins += banked_credit_;
 }
 
 }  // namespace radidode

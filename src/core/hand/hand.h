@@ -32,6 +32,9 @@ class Hand : public GameEntity {
   void take_out(BackpackList list, int row);
   /// Switches between 2D and 3D in the next frame, as the player's choice.
   void request_3d_switch() { set_timer(Timer::switch_3d, 1); }
+  /// Adds what the creatures earned while the game was closed to the GP, once. A save that
+  /// records the new login must come after it, or that absence is never paid.
+  void bank_away_credit();
 
  private:
   // clang-format off
@@ -58,7 +61,6 @@ class Hand : public GameEntity {
   void toggle_3d_choice();
   void go_3D();
   void leave_3d();
-  void pay_away_credit();
 
   // hand_backpack.cpp
   void fold_in();
@@ -83,7 +85,8 @@ class Hand : public GameEntity {
   int tapped = 0;               ///< Counts down from all releases, for `doubletapped`.
   int next_cue = 0;             ///< The backpack row to take out.
   bool credit_pending_ = true;
-  double v_money = 0;  ///< The away credit that is still on show.
+  double banked_credit_ = 0;  ///< Paid behind the menu, and not yet shown.
+  double v_money = 0;         ///< The away credit that is still on show.
   int frames_in_3d_ = 0;
 };
 

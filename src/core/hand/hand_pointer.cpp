@@ -1,8 +1,10 @@
 #include "art/common.h"
+#include "core/camera/camera_rig.h"
 #include "core/game.h"
 #include "core/hand/display.h"
 #include "core/hand/hand.h"
 #include "core/hand/pet.h"
+#include "core/ui/double_tap.h"
 #include "core/ui/sign_menu.h"
 
 namespace radidode {
@@ -25,7 +27,10 @@ void Hand::begin_step() {
   GameState& now = state();
   now.myhour = game().host.now().local().hour;
   if (vazud_hold_timer > 0) --vazud_hold_timer;
-  if (!in_3d()) {
+  if (CameraTarget* camera = game().camera_target()) {
+    // A press is tested where it went down, and a finger arrives where it lands.
+    camera->pick_ground();
+  } else {
     now.d3d_mouse_x = game().view_pointer().x;
     now.d3d_mouse_y = game().view_pointer().y;
   }
@@ -36,11 +41,11 @@ void Hand::begin_step() {
 }
 
 void Hand::pointer_events() {
-  const Switch& left = input().left();
+  const Switch& left = world_button(game());
   if (left.held && !game().is_open(kModalOverlays)) hold();
-  if (input().right().held && !left.held && game().in_garden()) sprite = spr_HandBoot;
+  if (input().right().held && !input().left().held && game().in_garden()) sprite = spr_HandBoot;
   if (left.pressed) sprite = spr_HandSelect;
-  if (left.released) release();
+  if (input().left().released) release();
 }
 
 void Hand::animation_end() { sprite = spr_Hand; }
@@ -72,7 +77,8 @@ void Hand::charge_pick_up() {
 }
 
 void Hand::release() {
-  if (!game().is_open(kModalOverlays) && (tap += kTapWeight) > kDoubleTap) {
+  if (world_button(game()).released && !game().is_open(kModalOverlays) &&
+      (tap += kTapWeight) > kDoubleTap) {
     tap = 0;
     close_menus_around();
   }
@@ -91,8 +97,11 @@ void Hand::close_menus_around() {
 }
 
 void Hand::count_double_tap() {
+  // A press on anything but the world is no tap of it, and parts the taps around it.
+  if (input().left().pressed && !game().presses.is_world()) tap = tapped = 0;
   tapped = std::max(tapped - 1, 0);
-  state().doubletapped = input().left().released && (tapped += kTapWeight) > kDoubleTap;
+  state().doubletapped = world_button(game()).released && (tapped += kTapWeight) > kDoubleTap;
+  choose_double_tap_target(game());
 }
 
 void Hand::place_by_arrow_keys() {

@@ -14,11 +14,10 @@ bool Holdable::claims_hand() const {
 }
 
 bool check_for_hold(const Game& game, HoldCategory category) {
-  constexpr double kStorePanelReach = 270;
   const Hand& hand = game.hand();
   const CameraTarget* camera = game.camera_target();
   if (hand.select || hand.petting_vazud_v || (camera != nullptr && camera->follow_id)) return false;
-  if (game.state.vout && game.state.gui_mouse_x < kStorePanelReach) return false;
+  if (game.state.vout && game.state.pointer_over_side_panel()) return false;
   return game.world.find<Holdable>([category](const Holdable& other) {
     return other.category() != category && other.claims_hand();
   }) == nullptr;

@@ -26,7 +26,7 @@ double take_glide(double& speed) {
 std::optional<double> pinch_span(const Game& game) {
   const TouchPoint& first = game.input.touch(0);
   const TouchPoint& second = game.input.touch(1);
-  if (!first.finger().held || !second.finger().held) return std::nullopt;
+  if (!world_button(game).held || !second.finger().held) return std::nullopt;
   return distance_between(game.window_to_view(first.position),
                           game.window_to_view(second.position));
 }

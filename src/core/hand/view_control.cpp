@@ -37,7 +37,7 @@ void ViewControl::step(Game& game) {
 
   Rect& view = game.world.view;
   view = view.moved({take_glide(mouse_xspeed), take_glide(mouse_yspeed)});
-  if (game.traits().pans_by_keys) {
+  if (game.traits().pans_by_keys && !game.is_open(Overlay::keyboard)) {
     constexpr double kMargin = 250;
     const Rect garden{0, 0, state.garden_width, 2 * state.garden_height};
     view = view.moved(key_pan(game.input, view, garden.grown(kMargin)));
@@ -73,7 +73,7 @@ void ViewControl::drag(const Game& game) {
   constexpr double kLeastTravel = 4;
   const auto is_dragging = [](const Switch& button) { return button.held && !button.pressed; };
   const bool left_pans = game.state.control_touch_scheme == HandMode::normal;
-  if (!is_dragging(game.input.middle()) && !(left_pans && is_dragging(game.input.left()))) return;
+  if (!is_dragging(game.input.middle()) && !(left_pans && is_dragging(world_button(game)))) return;
 
   const Vec2 pull = drag_start_ - game.input.pointer();
   if (length_of(pull) < kLeastTravel) return;

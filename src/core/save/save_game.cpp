@@ -43,6 +43,7 @@ void load_game(Game& game) {
 void save_game(Game& game) {
   SaveStore& saves = game.saves();
   if (game.in_garden()) {
+    game.hand().bank_away_credit();
     record_garden(game, saves.saved);
     saves.write_saved();
   } else if (game.traits().is_minigame()) {

@@ -35,10 +35,21 @@ ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const 
 }
 
 bool pointer_on(const GameEntity& caller, const Rect& area) {
-  ButtonShield& shield = caller.game().shield;
-  shield.add(caller.overlay(), area);
+  PressRouter& presses = caller.game().presses;
+  presses.claim(caller, area);
   const Vec2 pointer = caller.state().gui_mouse();
-  return area.surrounds(pointer) && !shield.covers(pointer, caller.overlay());
+  if (!area.surrounds(pointer) || presses.covers(pointer, caller.overlay())) return false;
+  const Switch& left = caller.input().left();
+  return !(left.held || left.released) || presses.is_on(caller, area);
+}
+
+void claim_area(const GameEntity& caller, const Rect& area) {
+  caller.game().presses.claim(caller, area);
+}
+
+bool is_pressing(const GameEntity& caller) {
+  const Switch& left = caller.input().left();
+  return (left.held || left.released) && caller.game().presses.is_on(caller);
 }
 
 Vec2 grid_place(const GameState& state, Column column, int row) {

@@ -22,7 +22,7 @@ struct Button {
 enum class ButtonState { idle, clicked, hovered };
 
 /// Draws a button and tests it; call it in every frame in which the button shows. A click is a
-/// release inside it, wherever the press began.
+/// press that went down on it and comes up on it.
 ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const Button& button);
 
 inline bool button_clicked(const GameEntity& caller, DrawList& out, const Button& button) {
@@ -30,8 +30,17 @@ inline bool button_clicked(const GameEntity& caller, DrawList& out, const Button
 }
 
 /// The test alone, for keys, icons and other zones of the window: whether the pointer is in the
-/// area, with no button of a higher overlay over it. An overlay's area shields what is beneath.
+/// area, with no button of a higher overlay over it, and while the left button is down, whether
+/// its press went down in the area. Call it in every frame in which the area shows: it also
+/// claims the area, so that a press there belongs to the caller and to nothing beneath.
 bool pointer_on(const GameEntity& caller, const Rect& area);
+
+/// Claims an area that takes no press itself, such as a panel's back, for the caller.
+void claim_area(const GameEntity& caller, const Rect& area);
+
+/// Whether the left button is down, or has just come up, on a press that went down on one of
+/// the caller's areas.
+bool is_pressing(const GameEntity& caller);
 
 enum class Column { left, right };
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "core/ui/button.h"
 #include "core/ui/style.h"
 
 namespace radidode {
@@ -64,8 +65,10 @@ void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_vi
   draw_speech(game.state, out, at, text, std::nullopt);
 }
 
-void dim_screen(const Game& game, DrawList& out) {
-  out.rectangle(game.state.gui_area(), {kBlack, 0.6});
+void dim_screen(const GameEntity& overlay, DrawList& out) {
+  const Rect window = overlay.state().gui_area();
+  claim_area(overlay, window);
+  out.rectangle(window, {kBlack, 0.6});
 }
 
 }  // namespace radidode

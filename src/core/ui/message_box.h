@@ -7,6 +7,7 @@
 namespace radidode {
 
 class Game;
+class GameEntity;
 
 // Both boxes are centred 64 of their own pixels below the point, in the caller's flat space.
 
@@ -19,7 +20,7 @@ void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view te
 /// The speech box for a crowded page: it hugs its text on every platform.
 void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text);
 
-/// Darkens the whole window beneath an overlay.
-void dim_screen(const Game& game, DrawList& out);
+/// Darkens the whole window beneath an overlay, which holds back every press there.
+void dim_screen(const GameEntity& overlay, DrawList& out);
 
 }  // namespace radidode

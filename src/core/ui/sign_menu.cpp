@@ -68,6 +68,29 @@ void SignMenu::dismiss_around(const World& world, Vec2 point) {
   }
 }
 
+SignUnder SignMenu::sign_at(const World& world, Vec2 point) {
+  SignUnder found;
+  double nearest = 0;
+  for (const SignMenu& menu : world.all<SignMenu>()) {
+    const bool showing = menu.menu_open > 0 && !menu.menu_close;
+    if (!showing || menu.owner_.game().is_open(menu.style_.input_blockers)) continue;
+    const Vec2 from_owner = point - menu.owner_.screen_position();
+    const double gap = length_of(from_owner);
+    if (found.thing != nullptr && gap >= nearest) continue;
+    for (const Sign& sign : menu.current_signs()) {
+      if (!layout_of(sign.spot, menu.owner_.size()).hit_box.surrounds(from_owner)) continue;
+      found = {&menu.owner_, static_cast<int>(sign.spot)};
+      nearest = gap;
+      break;
+    }
+  }
+  return found;
+}
+
+bool SignMenu::answers_double_tap() const {
+  return !owner_.game().is_open(style_.input_blockers) && is_tapped();
+}
+
 void SignMenu::menu_step() {
   owner_.update_screen_position();
   const Game& game = owner_.game();
@@ -114,7 +137,7 @@ std::vector<Sign> SignMenu::current_signs() const {
 }
 
 void SignMenu::answer_double_tap() {
-  if (!is_tapped()) {
+  if (!is_double_tap_target()) {
     if (style_.dismissal == Dismissal::at_once) shut();
   } else if (menu_open == 0) {
     menu_open = 1;
@@ -125,14 +148,12 @@ void SignMenu::answer_double_tap() {
 
 void SignMenu::answer_release() {
   const Vec2 pointer = owner_.game().view_pointer() - owner_.screen_position();
-  const bool confirming = vazud_menu == MenuPage::yes_no;
+  const PressRouter& presses = owner_.game().presses;
   for (const Sign& sign : current_signs()) {
-    if (!owner_.is_alive()) return;
-    if (!layout_of(sign.spot, owner_.size()).hit_box.surrounds(pointer)) continue;
-    if (!confirming) {
-      chosen(sign.spot);
-      continue;
-    }
+    // A press answers the one sign it went down on, if it comes up there too.
+    if (!presses.is_on_sign(owner_, static_cast<int>(sign.spot))) continue;
+    if (!layout_of(sign.spot, owner_.size()).hit_box.surrounds(pointer)) return;
+    if (vazud_menu == MenuPage::actions) return chosen(sign.spot);
     close_menu();
     if (sign.spot == Spot::left) {
       vazud_menu = MenuPage::actions;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/overlay.h"
+#include "core/ui/double_tap.h"
 
 namespace radidode {
 
@@ -32,9 +33,15 @@ struct SignMenuStyle {
 
 enum class MenuPage { actions, yes_no };
 
+/// The sign that lies at a point, if any: the thing whose menu it is, and the sign's `Spot`.
+struct SignUnder {
+  const GameEntity* thing = nullptr;
+  int spot = 0;
+};
+
 /// The signposts that a double tap raises over a thing. The thing derives from this, passing
 /// itself, and calls `menu_step` in its step and `draw_menu` in its `draw_front`.
-class SignMenu {
+class SignMenu : public DoubleTappable {
  public:
   int menu_open = 0;        ///< 0 is shut; the signs answer at 16.
   bool menu_close = false;  ///< It is fading out.
@@ -44,11 +51,15 @@ class SignMenu {
 
   /// The hand's answer to a double tap at that point of the ground.
   static void dismiss_around(const World& world, Vec2 point);
+  /// The sign of a showing menu that lies at a point of the view; the nearest thing's if several.
+  static SignUnder sign_at(const World& world, Vec2 point);
+
+  bool answers_double_tap() const final;
 
  protected:
   explicit SignMenu(GameEntity& owner, const SignMenuStyle& style = {})
-      : owner_(owner), style_(style) {}
-  virtual ~SignMenu() = default;
+      : DoubleTappable(owner), owner_(owner), style_(style) {}
+  ~SignMenu() override = default;
 
   /// Both bring the owner's screen position up to date first.
   void menu_step();

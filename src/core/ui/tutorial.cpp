@@ -10,7 +10,7 @@ namespace radidode {
 void PagedOverlay::draw_gui(DrawList& out) {
   constexpr double kSlideSpeed = 50;
   slide_left_ = std::max(slide_left_ - kSlideSpeed, 0.0);
-  dim_screen(game(), out);
+  dim_screen(*this, out);
 
   const Vec2 window = state().gui_size();
   const Vec2 rest{window.x / 2, window.y / 4};

@@ -33,6 +33,7 @@ class Fruit : public Good, public FruitRecord {
   void collisions() override;
   void end_step() override;
   void draw(DrawList& out) override { draw_fruit(out); }
+  bool hangs() const override { return createdbybush; }
 
   void hang();
   void come_loose_if_shaken();

@@ -32,7 +32,7 @@ void Good::answer_hold(bool may_be_taken) {
   hand_move = std::max(hand_move - 1, 0);
 
   // A charge that outlasted its press would snatch the thing up again after every drop.
-  const bool pressed = input().left().held;
+  const bool pressed = world_button(game()).held;
   if (!pressed) hold_meter_.reset();
   const Rect reach = Rect::around(position(), size() * 2.0);
   const bool pressed_long =
@@ -51,7 +51,7 @@ void Good::count_rubbing(bool pressed_long) {
   if (pressed_long) hand_move += kRubPerMove;
   if (hand_move <= kRubPerDrag || game().is_open(kModalOverlays)) return;
   if (pressed_long) hand_move += kRubPerDrag;
-  if (!input().left().held) hand_move = 0;
+  if (!world_button(game()).held) hand_move = 0;
 }
 
 void Good::be_carried() {
@@ -71,6 +71,7 @@ void Good::be_carried() {
 
 void Good::go_with_water() {
   keep_inside_garden(*this);
+  if (hangs()) return;
   sink(*this);
   if (floating) drift(*this, kCurrentReach);
 }

@@ -32,6 +32,8 @@ class Good : public Carriable, public Storable, public Persistent {
   void go_with_water();
 
   Placement placement() const;
+  /// What hangs on a bush is out of the water's reach.
+  virtual bool hangs() const { return false; }
 
   int hand_move = 0;  ///< How much a pressed pointer has rubbed over it.
 

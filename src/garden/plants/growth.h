@@ -21,7 +21,8 @@ inline constexpr double kFruitCost = 9000;
 /// 0, the bag, to 4. None exactly between two stages, where a seed stays as it is.
 std::optional<int> growth_stage(double age);
 
-/// What a seed grows over an absence: whole days, or else the clock's hours, or else its minutes.
+/// What a seed grows over an absence: whole days, or else the clock's hours, or else its minutes;
+/// never more than the hours begun away, whatever the clocks did meanwhile.
 double seed_catch_up(DateTime left, DateTime now);
 
 }  // namespace radidode

@@ -45,7 +45,7 @@ void Seed::step() {
   menu_step();
   fall_.advance(z);
   grow();
-  if (is_loose()) take_hold_on_press(centred_box());
+  if (is_loose()) take_hold_on_press(centred_box(), Vec2(kBagSize * d3d_Scale));
   if (v_time > kBushAge) become_bush();
 }
 

@@ -55,7 +55,7 @@ void Seed::draw_upright(DrawList& out) const {
     const Vec2 grown = out.atlas()[spr_bg_bush3].size;
     return stand(spr_bg_bush3, {}, grown * (kScalePerStage * stage_));
   }
-  stand(spr_seedbag, {0, -1, 0}, Vec2(64 * d3d_Scale));
+  stand(spr_seedbag, {0, -1, 0}, Vec2(kBagSize * d3d_Scale));
   constexpr Vec3 kOnLabel{1, 0, 15};
   stand(type, kOnLabel, size() * kScalePerStage * d3d_Scale);
 }

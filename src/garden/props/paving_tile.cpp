@@ -54,7 +54,7 @@ void ground_object::end_step() {
   dropped = false;
   if (select) return drag_over_grid();
   bob_if_afloat();
-  take_hold_on_press(cell());
+  take_hold_on_press(cell(), Vec2(kBagSize * d3d_Scale));
 }
 
 void ground_object::draw(DrawList& out) {
@@ -152,7 +152,7 @@ void ground_object::draw_bag(DrawList& out) const {
   sprite_draw(*this, out,
               {.at = foot + Vec3(0, -1, 0),
                .sprite = spr_seedbag,
-               .size = Vec2(64 * d3d_Scale),
+               .size = Vec2(kBagSize * d3d_Scale),
                .breathing = true});
   sprite_draw(*this, out,
               {.at = foot + kOnLabel,

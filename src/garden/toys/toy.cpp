@@ -15,17 +15,13 @@ constexpr double kToyPay = 5;
 
 }  // namespace
 
-void Toy::pointer_events() {
-  if (input().left().pressed && !hand().select && is_picture_pointed_at(size())) take_hold();
-}
-
 void Toy::step() {
   if (dropped && kPayingSpot.surrounds(game().view_pointer())) {
     state().coins += kToyPay;
     return destroy();
   }
   throw_if_dropped();
-  take_hold_on_press(centred_box());
+  take_hold_on_press(centred_box(), size());
 }
 
 void Toy::collisions() {

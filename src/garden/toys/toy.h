@@ -13,7 +13,6 @@ class Toy : public Carriable {
   void collisions() override;
 
  private:
-  void pointer_events() override;
   void end_step() override;
   void draw(DrawList& out) override;
 

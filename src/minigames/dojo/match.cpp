@@ -37,9 +37,9 @@ void dojo_controller::draw_gui(DrawList& out) {
     const bool won = vWin > 0;
     if (++(won ? vWin : vLose) > kResultFrames) game().go_to(Scene::DezeGarden);
     draw_snug_tutorial(game(), out, centre, won ? "You've won!" : "Better luck next time...");
-  } else if (roundMessage > 0) {
-    draw_snug_tutorial(game(), out, centre, fmt::format("Round {}!", vRound));
   }
+  // Over the result, when a round is over before its banner is.
+  if (roundMessage > 0) draw_snug_tutorial(game(), out, centre, fmt::format("Round {}!", vRound));
   if (is_timed()) draw_clock(out);
 }
 

@@ -91,7 +91,8 @@ void dojoVazud_A::draw_names(DrawList& out) const {
               .halign = side,
               .max_width = (kPlayerNameEnd.x - kPlayerHealthBar.left) * s,
               .shadow = TextShadow{Vec2(2 * fighter.facing, -2) * s, kWhite},
-              .outline = kWhite});
+              .outline = kWhite,
+              .plain = true});
   };
   draw_name(*this, kPlayerNameEnd, HAlign::right);
   draw_name(other_fighter(), kOpponentNameStart, HAlign::left);

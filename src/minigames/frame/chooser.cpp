@@ -54,7 +54,7 @@ void GameRoom::draw_icon(DrawList& out) {
   const Vec2 icon_size = out.atlas()[spr_games_icon].size * icon_scale;
   const Rect box = Rect::at(state().gui_size() - icon_size, icon_size);
   out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(icon_scale)});
-  if (input().left().pressed && pointer_on(*this, box)) toggle_chooser();
+  if (pointer_on(*this, box) && input().left().pressed) toggle_chooser();
 }
 
 void GameRoom::toggle_chooser() {

@@ -22,7 +22,7 @@ void FrameOverlay::create() { set_timer(Timer::freeze, kFreezeDelay); }
 void FrameOverlay::timer_fired(TimerId /*timer*/) { world().freeze_all<ArcadePiece>(); }
 
 void FrameOverlay::draw_backdrop(DrawList& out, std::string_view title, double title_scale) {
-  dim_screen(game(), out);
+  dim_screen(*this, out);
   swell_.advance();
   sway_.advance();
   if (title.empty()) return;

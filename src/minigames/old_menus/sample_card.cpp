@@ -54,7 +54,8 @@ SampleCard::SampleCard()
 void SampleCard::draw(DrawList& out, Vec2 corner) const {
   out.sprite(spr_old_stats_card, corner);
   gui_draw_vazud(out, creature_, corner + kPortraitFoot, 0.75);
-  out.text(creature_.name, corner + kName, {.font = font_stats, .scale = 1.5, .outline = kInk});
+  out.text(creature_.name, corner + kName,
+           {.font = font_stats, .scale = 1.5, .outline = kInk, .plain = true});
   out.text(kind_, corner + kKind, {.font = font_timers, .paint = kCyan});
 
   for (const Gauge& gauge : gauges_) {

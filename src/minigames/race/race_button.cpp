@@ -9,7 +9,7 @@ namespace radidode {
 void MiniGame3_Select::create() { sprite = spr_race_select; }
 
 void MiniGame3_Select::pointer_events() {
-  if (!input().left().pressed || !shape().touches(game().view_pointer())) return;
+  if (!world_button(game()).pressed || !shape().touches(game().view_pointer())) return;
   if (world().exists<Pet>()) return game().go_to(Scene::RaceRoom);
   game().host.window().show_message("You need at least one Deze to do this,");
 }

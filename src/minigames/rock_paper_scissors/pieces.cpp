@@ -54,7 +54,7 @@ void MiniGame2_Tri::step() {
   constexpr int kFullHold = 12;
   set_depth();
   if (!hit && controller_.allows_throws() && hold >= kHoldToThrow) launch();
-  if (input().left().held && centred_box().surrounds(state().ground_pointer())) {
+  if (world_button(game()).held && centred_box().surrounds(state().ground_pointer())) {
     hold = std::min(hold + kHoldGain, kFullHold);
   }
   hold = std::max(hold - 1, 0);

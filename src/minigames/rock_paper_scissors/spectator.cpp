@@ -26,20 +26,21 @@ void MiniGame1_Vazud::collisions() {
   }
 }
 
+bool MiniGame1_Vazud::is_wall_at(Vec2 point) const {
+  return Vazud::is_wall_at(point) || world().touching<RugEdge>(point) != nullptr;
+}
+
 void MiniGame1_Vazud::flutter() {
   constexpr double kTakeOffOdds = 2000;
   constexpr double kFlightLength = 600;
   constexpr double kHighestEarthboundLevel = 7;
   constexpr double kPointsPerClimbFrame = 500;
-  constexpr double kLongestClimb = 200;
   if (random().one_in(kTakeOffOdds)) {
     flying = true;
     vsleep = kFlightLength;
   }
   if (flying && flylevel > kHighestEarthboundLevel) {
-    if (!std::exchange(vjumped, true)) {
-      v_flying = std::min(vflystat / kPointsPerClimbFrame, kLongestClimb);
-    }
+    if (!std::exchange(vjumped, true)) v_flying = vflystat / kPointsPerClimbFrame;
     climb_or_sink();
   }
   if (z == 0) flying = false;

@@ -12,6 +12,9 @@ class MiniGame1_Vazud : public Vazud, public Pausable {
   void step() override;
   void collisions() override;
   void draw(DrawList& out) override { draw_vazud(out); }
+  bool is_wall_at(Vec2 point) const override;
+  /// It only looks on, so its moods are only a show.
+  bool frets_when_hungry() const override { return false; }
 
   void flutter();
 };

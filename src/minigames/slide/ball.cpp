@@ -47,8 +47,9 @@ void Minigame4_Ball::timer_fired(TimerId timer) {
 
 void Minigame4_Ball::pointer_events() {
   if (!centred_box().surrounds(game().view_pointer())) return;
-  if (input().left().held) swap_.pointer_held_on(*this);
-  if (input().left().released) swap_.pointer_released_on(*this);
+  const Switch& left = world_button(game());
+  if (left.held) swap_.pointer_held_on(*this);
+  if (left.released) swap_.pointer_released_on(*this);
 }
 
 void Minigame4_Ball::step() {

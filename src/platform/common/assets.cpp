@@ -6,6 +6,7 @@
 #include "engine/atlas_file.h"
 #include "platform/common/folder_files.h"
 #include "platform/common/platform_error.h"
+#include "platform/common/system_fonts.h"
 
 namespace radidode {
 namespace {
@@ -19,7 +20,8 @@ std::filesystem::path installation_folder() {
 
 }  // namespace
 
-Assets Assets::load(const std::filesystem::path& folder, ImageReader read_image) {
+Assets Assets::load(const std::filesystem::path& folder, ImageReader read_image,
+                    std::unique_ptr<LetterSource> letters) {
   Assets assets{.folder = folder, .read_image = read_image};
   const std::optional<std::string> table = assets.text(kAtlasFile);
   std::optional<Atlas> atlas = table ? read_atlas(*table) : std::nullopt;
@@ -31,11 +33,15 @@ Assets Assets::load(const std::filesystem::path& folder, ImageReader read_image)
     std::error_code ignored;
     if (!std::filesystem::exists(folder / page.file, ignored)) report_missing(folder / page.file);
   }
+  if (letters) {
+    assets.atlas.typeface.more = std::make_shared<GlyphPages>(assets.atlas, std::move(letters));
+  }
   return assets;
 }
 
 const Assets& Assets::installed() {
-  static const Assets assets = load(installation_folder() / "share" / "radidode");
+  static const Assets assets = load(installation_folder() / "share" / "radidode", read_png,
+                                    system_fonts());
   return assets;
 }
 

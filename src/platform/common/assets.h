@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/atlas.h"
+#include "engine/glyph_pages.h"
 #include "platform/common/image.h"
 
 namespace radidode {
@@ -14,9 +15,12 @@ namespace radidode {
 struct Assets {
   using ImageReader = std::optional<Image> (*)(const std::filesystem::path& file);
 
-  /// Throws PlatformError unless the atlas and all its pages are there.
-  static Assets load(const std::filesystem::path& folder, ImageReader read_image = read_png);
-  /// Those that came with this executable, wherever it was started from. Loaded once.
+  /// Throws PlatformError unless the atlas and all its pages are there. Letters that the typeface
+  /// lacks are drawn from `letters`, when first shown.
+  static Assets load(const std::filesystem::path& folder, ImageReader read_image = read_png,
+                     std::unique_ptr<LetterSource> letters = nullptr);
+  /// Those that came with this executable, wherever it was started from, with the machine's fonts.
+  /// Loaded once.
   static const Assets& installed();
 
   std::optional<std::string> text(std::string_view file) const;

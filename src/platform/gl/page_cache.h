@@ -33,9 +33,12 @@ class PageCache {
     Texture texture;
     long pixels = 0;
     long last_frame = 0;
+    int version = 0;  ///< Of a page of late glyphs, which grows.
   };
 
   Loaded load(int page);
+  /// Null for a baked page.
+  const GlyphPages* late_pages_holding(int page) const;
   void make_room_for(long pixels);
 
   const Assets& assets_;

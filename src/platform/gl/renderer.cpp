@@ -75,7 +75,8 @@ void Renderer::draw_batch(const Batch& batch, const Output& output) {
   glViewport(0, 0, output.size.x, output.size.y);
   if (batch.clear) clear_to(*batch.clear);
   if (batch.vertex_count == 0) return;
-  shader_named(batch.shader.name).use(batch.shader.uniforms, output.framebuffer != 0);
+  shader_named(batch.shader.name)
+      .use(batch.shader.uniforms, output.framebuffer != 0, field_per_uv(assets_.atlas, batch.page));
   quads_.draw(batch.first_vertex, batch.vertex_count);
 }
 

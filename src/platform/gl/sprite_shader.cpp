@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/glyph_pages.h"
 #include "platform/common/platform_error.h"
 
 namespace radidode::gl {
@@ -56,12 +57,6 @@ constexpr const char* kPlainPlace = "vec4 place(vec4 clip, float ground_y) { ret
 constexpr const char* kPlainShade =
     "vec4 shade(vec2 uv) { return texture(source, uv, v_edge > 0.0 ? -1.5 : -0.4); }";
 
-/// How steeply the glyphs' distance field falls along each texture coordinate.
-glm::vec2 field_per_uv(const Typeface& typeface) {
-  const Glyph& any = typeface.glyph('?');
-  return 0.5 / typeface.spread * any.box.size() / any.uv.size();
-}
-
 std::string log_of(GLuint object, void (*get_log)(GLuint, GLsizei, GLsizei*, GLchar*)) {
   std::array<char, 1024> log{};
   get_log(object, log.size(), nullptr, log.data());
@@ -77,6 +72,19 @@ CompiledShader compile(GLenum kind, const char* stage, const std::string& hook) 
 }
 
 }  // namespace
+
+glm::vec2 field_per_uv(const Atlas& atlas, int page) {
+  const Typeface& typeface = atlas.typeface;
+  const Glyph& any = typeface.glyph('?');
+  glm::dvec2 slope = 0.5 / typeface.spread * any.box.size() / any.uv.size();
+  // Late glyphs have the size and spread of the baked ones, on a page of another size.
+  const GlyphPages* late = typeface.more.get();
+  if (late != nullptr && late->holds(page) && typeface.page >= 0 &&
+      static_cast<std::size_t>(typeface.page) < atlas.pages.size()) {
+    slope *= glm::dvec2(late->page_size()) / glm::dvec2(atlas.pages[typeface.page].size);
+  }
+  return slope;
+}
 
 SpriteShader::SpriteShader(const Assets& assets, const std::string& name)
     : program_(glCreateProgram()) {
@@ -106,15 +114,14 @@ SpriteShader::SpriteShader(const Assets& assets, const std::string& name)
                         log_of(program_.name(), glGetProgramInfoLog));
   }
   y_direction_ = glGetUniformLocation(program_.name(), "y_direction");
-
-  const glm::vec2 slope = field_per_uv(assets.atlas.typeface);
-  glUseProgram(program_.name());
-  glUniform2f(glGetUniformLocation(program_.name(), "field_per_uv"), slope.x, slope.y);
+  field_per_uv_ = glGetUniformLocation(program_.name(), "field_per_uv");
 }
 
-void SpriteShader::use(const std::vector<Uniform>& uniforms, bool upside_down) const {
+void SpriteShader::use(const std::vector<Uniform>& uniforms, bool upside_down,
+                       glm::vec2 field_per_uv) const {
   glUseProgram(program_.name());
   glUniform1f(y_direction_, upside_down ? -1 : 1);
+  glUniform2f(field_per_uv_, field_per_uv.x, field_per_uv.y);
   for (const Uniform& uniform : uniforms) {
     glUniform1f(glGetUniformLocation(program_.name(), uniform.name.c_str()), uniform.value);
   }

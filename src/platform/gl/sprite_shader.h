@@ -20,11 +20,15 @@ class SpriteShader {
   SpriteShader(const Assets& assets, const std::string& name);
 
   /// A texture's first row is its top, so what is painted into one goes `upside_down`.
-  void use(const std::vector<Uniform>& uniforms, bool upside_down) const;
+  void use(const std::vector<Uniform>& uniforms, bool upside_down, glm::vec2 field_per_uv) const;
 
  private:
   LinkedProgram program_;
   GLint y_direction_ = -1;
+  GLint field_per_uv_ = -1;
 };
+
+/// How steeply the glyphs' distance field falls along each texture coordinate of a page.
+glm::vec2 field_per_uv(const Atlas& atlas, int page);
 
 }  // namespace radidode::gl

@@ -16,9 +16,11 @@ void Billboard::create() {
 
 void Billboard::step() {
   update_screen_position();
-  if (is_tapped() && !state().vout && !game().is_open(kModalOverlays)) {
-    open_bulletin(game(), BulletinMode::calendar);
-  }
+  if (is_double_tap_target()) open_bulletin(game(), BulletinMode::calendar);
+}
+
+bool Billboard::answers_double_tap() const {
+  return is_tapped() && !state().vout && !game().is_open(kModalOverlays);
 }
 
 void Billboard::end_step() {

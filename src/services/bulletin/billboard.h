@@ -1,11 +1,17 @@
 #pragma once
 
 #include "core/game_entity.h"
+#include "core/ui/double_tap.h"
 
 namespace radidode {
 
 /// The notice board on the lawn; a double tap opens the calendar.
-class Billboard : public GameEntity {
+class Billboard : public GameEntity, public DoubleTappable {
+ public:
+  Billboard() : DoubleTappable(static_cast<GameEntity&>(*this)) {}
+
+  bool answers_double_tap() const override;
+
  private:
   void create() override;
   void step() override;

@@ -12,13 +12,18 @@ namespace {
 constexpr std::size_t kLongestName = 22;
 constexpr std::size_t kLongestLore = 64;
 
-std::string on_one_line(std::string_view text, std::size_t most_characters) {
+std::string shortened(std::string_view text, std::size_t most_characters) {
   std::string_view rest = text;
   for (std::size_t i = 0; i < most_characters && !rest.empty(); ++i) take_character(rest);
-  std::string line(text.substr(0, text.size() - rest.size()));
+  const std::string kept(text.substr(0, text.size() - rest.size()));
+  return rest.empty() ? kept : kept + "..";
+}
+
+std::string on_one_line(std::string_view text, std::size_t most_characters) {
+  std::string line = shortened(text, most_characters);
   const auto is_break = [](char each) { return each == '#' || each == '\r' || each == '\n'; };
   std::replace_if(line.begin(), line.end(), is_break, ' ');
-  return rest.empty() ? line : line + "..";
+  return line;
 }
 
 void draw_candidate(Panel& panel, const VazudRecord& creature, Vec2 centre, bool is_hired) {
@@ -35,7 +40,9 @@ void draw_candidate(Panel& panel, const VazudRecord& creature, Vec2 centre, bool
 
   gui_draw_vazud(panel.out, creature, centre + kFoot * scale, kSize * scale,
                  panel.bulletin.gui_vazud_index, is_hired ? kFaded : 1);
-  panel.out.text(creature.name, centre + kName * scale, label);
+  TextStyle as_typed = label;
+  as_typed.plain = true;
+  panel.out.text(creature.name, centre + kName * scale, as_typed);
   if (is_hired) panel.out.text("#Already hired.", centre, label);
 }
 
@@ -45,7 +52,7 @@ void CreaturePicker::bulletin_vazud_data(const World& world) {
   vazud_inventory.clear();
   for (const Deze& creature : world.all<Deze>()) {
     VazudRecord& row = vazud_inventory.emplace_back(creature.record());
-    row.name = on_one_line(row.name, kLongestName);
+    row.name = shortened(row.name, kLongestName);  // Drawn as typed, "#" and all.
     row.lore = on_one_line(row.lore, kLongestLore);
   }
 }

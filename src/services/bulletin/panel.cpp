@@ -18,7 +18,7 @@ Panel::Panel(Bulletin& owner, DrawList& list)
 void Panel::draw_frame(std::string_view title) {
   constexpr Vec2 kTitleAt{34, 26};
   constexpr Font kTitleFont{32};
-  dim_screen(game, out);
+  dim_screen(bulletin, out);
   out.stretched({.sprite = spr_bulletin_backdrop, .paint = {kWhite, 0.95}}, state.gui_area());
   out.text(title, kTitleAt * scale,
            {.font = kTitleFont,

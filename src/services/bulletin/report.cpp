@@ -81,7 +81,8 @@ class Sheet {
                .scale = scale_,
                .paint = color,
                .halign = side,
-               .max_width = inner.width() * share_of_line});
+               .max_width = inner.width() * share_of_line,
+               .plain = true});
   }
 
   DrawList& out_;

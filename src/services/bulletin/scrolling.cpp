@@ -5,7 +5,8 @@
 namespace radidode {
 
 void DragScroll::follow(const Panel& panel, double along, double least, double most) {
-  scroll = std::clamp(scroll + press.advance(panel.game.input.left().held, along), least, most);
+  const bool held = panel.game.input.left().held && is_pressing(panel.bulletin);
+  scroll = std::clamp(scroll + press.advance(held, along), least, most);
 }
 
 std::optional<std::size_t> ScrollingRow::run(Panel& panel, const Contents& contents) {

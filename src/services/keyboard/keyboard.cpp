@@ -1,5 +1,7 @@
 #include "services/keyboard/keyboard.h"
 
+#include <algorithm>
+
 #include "art/keyboard.h"
 #include "core/game.h"
 #include "creatures/deze.h"
@@ -60,16 +62,20 @@ void Keyboard::begin_step() { holdTimer = any_button_held(input()) ? holdTimer +
 
 void Keyboard::key_events() {
   if (input().any_key_pressed()) click();
+  std::size_t typed_from = my_string.size();
   for (std::string_view rest = input().typed(); !rest.empty();) {
     const std::string_view before = rest;
     const char32_t character = take_character(rest);
     if (character == U'\b') remove_last_character(my_string);
     if (!is_control(character)) append(before.substr(0, before.size() - rest.size()));
+    typed_from = std::min(typed_from, my_string.size());
   }
-  // A "#" would show as a line break.
+  // Shift and 3 mean "3" where they type a "#". Elsewhere they type a letter of their own, and a
+  // "#" typed before is the player's.
   if (input().held(Key::shift) && input().pressed(Key::digit3)) {
-    if (const std::size_t hash = my_string.find('#'); hash != std::string::npos)
+    if (const std::size_t hash = my_string.find('#', typed_from); hash != std::string::npos) {
       my_string[hash] = '3';
+    }
   }
 }
 
@@ -175,7 +181,8 @@ void Keyboard::draw_name_line(DrawList& out) const {
   const TextStyle style{.font = font7,
                         .scale = state().capped_gui_scale(),
                         .valign = VAlign::middle,
-                        .max_width = state().gui_width - 4 * margin};
+                        .max_width = state().gui_width - 4 * margin,
+                        .plain = true};
   const Vec2 size = out.measure(line, style) + Vec2(2 * margin, margin);
   const Rect box = Rect::at({layout().left() + margin, layout().top() - kGap - size.y}, size);
   out.rounded_rectangle(box, margin, {kBlack, 0.6});

@@ -64,7 +64,7 @@ void MainMenu::draw_gui(DrawList& out) {
   if (game().is_open(Overlay::tutorial)) return;
   for (Pulse* pulse : {&quip_pulse_, &logo_bob_, &version_pulse_}) pulse->advance();
 
-  dim_screen(game(), out);
+  dim_screen(*this, out);
   if (menu == Screen::whats_new) {
     draw_whats_new(state(), out, state().gui_size() / Vec2(2, 12),
                    {.left = quip_pulse_.value, .right = version_pulse_.value});

@@ -58,11 +58,12 @@ void Visitor::take_profile() {
   laziness = 1;
 }
 
+bool Visitor::answers_double_tap() const {
+  return !game().is_open(kModalOrIntroduction) && screen_box().surrounds(game().view_pointer());
+}
+
 void Visitor::answer_double_tap() {
-  if (state().doubletapped && !game().is_open(kModalOrIntroduction) &&
-      screen_box().surrounds(game().view_pointer())) {
-    open_bulletin(game(), profile_.service);
-  }
+  if (is_double_tap_target()) open_bulletin(game(), profile_.service);
 }
 
 void Visitor::chatter() {

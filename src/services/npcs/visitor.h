@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/ui/double_tap.h"
 #include "creatures/vazud.h"
 #include "services/bulletin/bulletin.h"
 
@@ -24,9 +25,13 @@ struct VisitorProfile {
 };
 
 /// A creature that is not the player's: it wanders, chatters, and opens its board on a double tap.
-class Visitor : public Vazud {
+class Visitor : public Vazud, public DoubleTappable {
+ public:
+  bool answers_double_tap() const override;
+
  protected:
-  explicit Visitor(const VisitorProfile& profile) : profile_(profile) {}
+  explicit Visitor(const VisitorProfile& profile)
+      : DoubleTappable(static_cast<GameEntity&>(*this)), profile_(profile) {}
 
   void create() override;
   void step() override;

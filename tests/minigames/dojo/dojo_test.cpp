@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "art/bulletin.h"
 #include "core/save/save_format.h"
@@ -104,7 +104,7 @@ TEST_F(Dojo, EveryKindOfMatchCanBeWonAndLost) {
   }
 }
 
-TEST_F(Dojo, OnlySurvivalCarriesWoundsOnAndADoubleKnockoutLoses) {
+TEST_F(Dojo, OnlySurvivalCarriesWoundsOnAndAQuickKnockoutLosesUnderTheRoundsBanner) {
   for (const auto& [challenge, health] : {std::pair{tournament, 100}, {survival, 40}}) {
     start_match(0, challenge);
     player().vHealth = 40;
@@ -117,6 +117,12 @@ TEST_F(Dojo, OnlySurvivalCarriesWoundsOnAndADoubleKnockoutLoses) {
     player().vHealth = opponent().vHealth = 0;
     play->wait(1);
     EXPECT_GT(match().vLose, 0);
+    std::vector<std::string> banners;
+    for (const ShownText& each : play->texts()) {
+      if (each.text.starts_with("Round") || each.text.starts_with("Better"))
+        banners.push_back(each.text);
+    }
+    EXPECT_THAT(banners, testing::ElementsAre("Better luck next time...", "Round 2!"));
   }
 }
 

@@ -131,6 +131,7 @@ TEST_P(OverlaysInAnyWindow, StartPauseAndGameOverStayWholeInsideTheWindow) {
     // A phone's window fills its screen.
     ArcadeVisit play(View::flat, {.platform = {System::android}, .display = GetParam()});
     ASSERT_EQ(play.host().window().size(), GetParam());
+    play.wait(90);  // Until the stats panel has slid away from the chooser's icon.
     play.state().dojoWith = play.state().raceWith = 7;
     minigame == Scene::MiniGame1 ? play.enter_game(minigame) : play.enter(minigame);
     play.wait(6);

@@ -164,6 +164,27 @@ TEST(Spectator, IsTheSavedCreatureAndNeverStraysIntoALane) {
   EXPECT_NE(spectator.position(), start);
 }
 
+TEST(Spectator, KeepsItsMoodWhenHungryAndClimbsByItsJumpPoints) {
+  SaveData save = arcade_save();
+  save.garden.creatures[0].flylevel = 99;
+  save.garden.creatures[0].vflystat = 300'000;  // 600 frames of climb.
+  save.garden.creatures[0].vbelly = 10;
+  Booth booth(View::flat, save);
+  auto& spectator = *booth.world().first<MiniGame1_Vazud>();
+  spectator.laziness = 1e9;
+  spectator.vmood = 50;
+  booth.wait(100);
+  EXPECT_EQ(spectator.vmood, 50);
+
+  spectator.flying = true;
+  double highest = 0;
+  for (int i = 0; i < 700; ++i) {
+    booth.wait(1);
+    highest = std::max(highest, spectator.z);
+  }
+  EXPECT_GT(highest, 1000);
+}
+
 TEST(Spectator, CriesAndKeepsATokenThatTouchesIt) {
   Booth booth;
   auto& spectator = *booth.world().first<MiniGame1_Vazud>();
@@ -172,6 +193,31 @@ TEST(Spectator, CriesAndKeepsATokenThatTouchesIt) {
   EXPECT_EQ(spectator.sprite, spr_cry);
   booth.wait(60);
   EXPECT_EQ(booth.tokens(), 2);
+}
+
+TEST(RockPaperScissors, TheReleaseOfARetryStartsNothing) {
+  ArcadeVisit booth;
+  booth.enter_game(Scene::MiniGame1);
+  const auto centre_of = [&booth](std::string_view text) {
+    Vec2 centre{};
+    for (const ShownText& shown : booth.texts()) {
+      if (shown.text == text) centre = shown.centre;
+    }
+    return centre;
+  };
+  const Vec2 start_button = centre_of("Start Game!");
+  booth.start();
+  booth.wait(200);
+  booth.key(Key::p);
+  booth.answer(true);
+  // The retry line runs across the window, through where "Start Game!" comes back.
+  const Vec2 on_both{start_button.x, centre_of("R - Retry - R").y};
+  booth.hold(on_both, 30);
+  ASSERT_TRUE(booth.shows("Start Game!"));
+  booth.release();
+  booth.wait(10);
+  EXPECT_TRUE(booth.game().is_open(Overlay::pause));
+  EXPECT_EQ(booth.state().minigametimer, 1000);
 }
 
 }  // namespace

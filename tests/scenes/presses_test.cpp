@@ -1,0 +1,219 @@
+#include "garden/plants/seed.h"
+#include "garden/props/bush.h"
+#include "minigames/frame/chooser.h"
+#include "services/bulletin/bulletin.h"
+#include "services/keyboard/keyboard.h"
+#include "store/store_game.h"
+
+// A press belongs to what it went down on, and to nothing beneath or beside it.
+
+namespace radidode {
+namespace {
+
+constexpr Vec2 kBackpackButton{75, 182};
+constexpr int kMenuOpening = 45;
+
+class Presses : public StoreGame {
+ protected:
+  Presses() {
+    Row<VazudRecord>& bo = add_creature("Bo");
+    bo.x = 300;
+    bo.y = 420;
+  }
+
+  int open_menus() {
+    int open = 0;
+    for (const SignMenu& menu : play->world().all<SignMenu>()) open += menu.menu_open > 0 ? 1 : 0;
+    return open;
+  }
+
+  void open_menu_of(const Entity& thing) {
+    play->double_tap(play->window_position(thing));
+    play->wait(kMenuOpening);
+  }
+
+  Fruit& buy_orange_fruit() {
+    use("Store");
+    play->click("30");
+    play->wait(180);
+    use("Close");
+    return *named<Fruit>("Orange Fruit");
+  }
+};
+
+TEST_F(Presses, ATapOnAPanelActsOnThePanelAloneHoweverLongItLasts) {
+  save.garden.creatures[0].x = kOnPanel.x;
+  save.garden.creatures[0].y = kOnPanel.y;
+  enter_garden();
+  use("Store");
+  const Handle<Seed> seed = play->world().spawn<Seed>(where("30"));
+  play->wait(120);
+  const double coins = state().coins;
+  play->click("30");
+  play->wait(5);
+  ASSERT_TRUE(seed);
+  EXPECT_FALSE(seed->select);
+  EXPECT_EQ(state().coins, coins - 30);
+
+  use("Close");
+  use("Backpack");
+  play->hold(kOnPanel, 90);
+  play->release();
+  play->wait(5);
+  EXPECT_TRUE(backpack().vazud_inventory.empty());
+  EXPECT_NE(named<Deze>("Pip"), nullptr);
+}
+
+TEST_F(Presses, QuickTapsOnTheChooserAreNoDoubleTapOnTheHedgeBeneath) {
+  enter_garden();
+  play->wait(30);
+  const double scale = state().gui_scale();
+  const Vec2 corner = state().gui_size() - 48 * scale;
+  play->tap(corner);
+  play->wait(6);
+  const Vec2 race_button = play->world().first<GameSelect>()->place_of(Scene::RaceRoom);
+  const Handle<bush_tall> hedge = play->world().spawn<bush_tall>(race_button);
+  play->tap(race_button);
+  play->wait(2);
+  EXPECT_TRUE(play->game().is_open(Overlay::bulletin));
+  EXPECT_EQ(hedge->menu_open, 0);
+}
+
+TEST_F(Presses, AQuickYesToASaleIsThatAnswerAndNoDoubleTap) {
+  enter_garden();
+  play->wait(30);
+  open_menu_of(pip());
+  play->click("Sell");
+  play->wait(3);
+  play->click("Yes");
+  play->wait(5);
+  EXPECT_EQ(named<Deze>("Pip"), nullptr);
+  EXPECT_EQ(state().control_touch_scheme, HandMode::normal);
+}
+
+TEST_F(Presses, ADoubleTapOpensTheNearestMenuOnly) {
+  enter_garden();
+  const Vec2 spot{500, 200};
+  play->world().spawn<bush_tall>(spot);
+  const Handle<bush_tall> nearest = play->world().spawn<bush_tall>(spot + Vec2(24, 0));
+  play->world().spawn<bush_tall>(spot + Vec2(48, 4));
+  play->wait(30);
+  play->double_tap(spot + Vec2(30, 0));
+  play->wait(kMenuOpening);
+  EXPECT_EQ(open_menus(), 1);
+  EXPECT_GT(nearest->menu_open, 0);
+}
+
+TEST_F(Presses, TwoQuickTapsWhereChopAndYesOverlapAreTwoAnswers) {
+  enter_garden();
+  const Handle<bush_wide> hedge = play->world().spawn<bush_wide>({480, 300});
+  play->wait(30);
+  open_menu_of(*hedge);
+  const Vec2 overlap = play->window_position(*hedge) + Vec2(-60, -hedge->size().y / 2 - 20);
+  play->double_tap(overlap);
+  play->wait(20);
+  EXPECT_FALSE(hedge);
+}
+
+TEST_F(Presses, ASideButtonOverASignTakesThePress) {
+  enter_garden();
+  const Handle<bush> shrub = play->world().spawn<bush>({400, 300});
+  play->wait(30);
+  open_menu_of(*shrub);
+  play->click("Chop");
+  play->wait(20);
+  shrub->move_by(kBackpackButton - where("Yes"));
+  play->wait(2);
+  play->tap(kBackpackButton);
+  play->wait(5);
+  EXPECT_TRUE(shrub);
+  EXPECT_TRUE(state().backpack_out);
+}
+
+TEST_F(Presses, AnOpenBoardHoldsBackTheGardensControls) {
+  enter_garden();
+  play->tap(kStatsButton);
+  play->wait(30);
+  open_bulletin(play->game(), BulletinMode::calendar);
+  play->wait(10);
+  play->tap(state().gui_size() - 48 * state().gui_scale());
+  play->tap(Vec2(700, 20));
+  play->wait(5);
+  EXPECT_FALSE(play->world().exists<GameSelect>());
+  EXPECT_FALSE(play->game().is_open(Overlay::keyboard));
+  play->game().close(Overlay::bulletin);
+  play->wait(5);
+
+  carry(buy_orange_fruit(), Vec2(700, 20));
+  EXPECT_FALSE(play->game().is_open(Overlay::keyboard));
+}
+
+TEST_F(Presses, KeysThatTypeANameDoNothingElse) {
+  enter_garden();
+  play->tap(kStatsButton);
+  play->wait(30);
+  play->click(play->world().find<Deze>([](const Deze& each) { return each.sss; })->name);
+  play->wait(5);
+  ASSERT_TRUE(play->game().is_open(Overlay::keyboard));
+  const Rect view = play->world().view;
+  for (const Key key : {Key::w, Key::a, Key::s, Key::d, Key::x}) {
+    play->key_down(key);
+    play->wait(10);
+    play->key_up(key);
+    EXPECT_EQ(play->world().view, view);
+  }
+}
+
+struct Drop {
+  View view;
+  Pixels display;
+  int zoom_notches;
+  double x;  ///< Window pixels.
+  bool sold;
+};
+
+class DropZone : public Presses, public testing::WithParamInterface<Drop> {};
+
+INSTANTIATE_TEST_SUITE_P(, DropZone,
+                         testing::Values(Drop{View::solid, {1920, 1080}, 0, 250, true},
+                                         Drop{View::solid, {1920, 1080}, 0, 400, false},
+                                         Drop{View::flat, {960, 540}, 30, 150, true},
+                                         Drop{View::flat, {960, 540}, 30, 230, false}));
+
+TEST_P(DropZone, AThingIsSoldWhereTheStoreIsDrawn) {
+  const Drop drop = GetParam();
+  options = seasoned_options(drop.view);
+  settings.display = drop.display;
+  enter_garden();
+  const Handle<Fruit> fruit = buy_orange_fruit();
+  for (int i = 0; i < drop.zoom_notches; ++i) {
+    play->wheel(1);
+    play->wait(1);
+  }
+  play->wait(30);
+  use("Store");
+  carry(*fruit, {drop.x, state().gui_height / 2});
+  EXPECT_EQ(!fruit, drop.sold);
+}
+
+TEST_F(Presses, ABagIsTakenWhereItShowsAndWhereAFingerLands) {
+  options = seasoned_options(View::solid);
+  enter_garden();
+  const Handle<Seed> seed = play->world().spawn<Seed>({480, 330});
+  play->wait(120);
+  const Vec2 near_top = play->game().to_view(seed->position_3d() + Vec3(0, 0, 26));
+  play->hold(near_top, 6);
+  EXPECT_TRUE(seed->select);
+  play->release();
+  play->wait(30);
+
+  play->move({900, 500});
+  play->wait(2);
+  play->touch(0, play->window_position(*seed));
+  play->wait(6);
+  EXPECT_TRUE(seed->select);
+  play->lift(0);
+}
+
+}  // namespace
+}  // namespace radidode
