@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/draw_list.h"
 #include "engine/utf8.h"
 
@@ -33,7 +31,8 @@ void DrawList::text(std::string_view text, Vec2 at, const TextStyle& style) {
   const Vec2 half = layout.size / 2.0;
   const auto from = space_.projection.to_picture(on_plane(centre - half), window_size_);
   const auto to = space_.projection.to_picture(on_plane(centre + half), window_size_);
-  const Vec2 size = from && to ? Vec2(std::abs(to->x - from->x), std::abs(to->y - from->y)) : Vec2{};
+  const Vec2 size =
+      from && to ? Vec2(std::abs(to->x - from->x), std::abs(to->y - from->y)) : Vec2{};
   picture_.texts.push_back({std::string(text), *shown_at, size, picture_.covers});
 }
 

@@ -96,7 +96,8 @@ class KeyboardInAnyWindow : public testing::TestWithParam<Pixels> {};
 
 TEST_P(KeyboardInAnyWindow, EveryKeyAndTheNameLineAreInsideAndTypeWhereTheyStand) {
   // A phone's window fills its screen.
-  Playthrough play(quiet_save(), View::flat, {.platform = {System::android}, .display = GetParam()});
+  Playthrough play(quiet_save(), View::flat,
+                   {.platform = {System::android}, .display = GetParam()});
   ASSERT_EQ(play.host().window().size(), GetParam());
   play.state().playerName.clear();
   play.state().playerNameChosen = false;
@@ -108,7 +109,8 @@ TEST_P(KeyboardInAnyWindow, EveryKeyAndTheNameLineAreInsideAndTypeWhereTheyStand
   for (const std::size_t key : {std::size_t{0}, std::size_t{27}}) {  // The q and the full stop.
     const Rect box = layout.box_of(key);
     EXPECT_TRUE(Rect::at({}, play.state().gui_size()).grown(0.5).contains(box.origin()));
-    EXPECT_TRUE(Rect::at({}, play.state().gui_size()).grown(0.5).contains(box.origin() + box.size()));
+    EXPECT_TRUE(
+        Rect::at({}, play.state().gui_size()).grown(0.5).contains(box.origin() + box.size()));
     play.tap(box.centre());
   }
   play.tap(layout.box_of(SpecialKey::enter).centre());
@@ -116,8 +118,8 @@ TEST_P(KeyboardInAnyWindow, EveryKeyAndTheNameLineAreInsideAndTypeWhereTheyStand
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KeyboardInAnyWindow,
-                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080},
-                                         Pixels{3840, 1080}, Pixels{1080, 1920}));
+                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
+                                         Pixels{1080, 1920}));
 
 }  // namespace
 }  // namespace radidode

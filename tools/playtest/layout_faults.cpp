@@ -1,8 +1,8 @@
 #include "playtest/layout_faults.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/scene.h"
 
@@ -28,7 +28,8 @@ class Judge {
   Judge(Vec2 window, bool scrolls_sideways)
       : window_(window),
         sideways_free_(scrolls_sideways),
-        slack_(kSlack * std::max(1.0, std::min(window.x / kDesignSize.x, window.y / kDesignSize.y))) {}
+        slack_(kSlack *
+               std::max(1.0, std::min(window.x / kDesignSize.x, window.y / kDesignSize.y))) {}
 
   bool overlap(const Rect& a, const Rect& b) const {
     const Rect x = a.grown(-slack_);
@@ -108,8 +109,9 @@ std::vector<Fault> layout_faults(const Picture& picture, Vec2 window, bool scrol
     }
     for (const Rect& button : buttons) {
       if (judge.overlap(boxes[i], button)) {
-        faults.push_back({fmt::format("box {} and button {} overlap", shown(boxes[i]), shown(button)),
-                          {boxes[i], button}});
+        faults.push_back(
+            {fmt::format("box {} and button {} overlap", shown(boxes[i]), shown(button)),
+             {boxes[i], button}});
       }
     }
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
@@ -121,7 +123,8 @@ std::vector<Fault> layout_faults(const Picture& picture, Vec2 window, bool scrol
   }
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (!judge.inside_window(buttons[i])) {
-      faults.push_back({fmt::format("button {} leaves the window", shown(buttons[i])), {buttons[i]}});
+      faults.push_back(
+          {fmt::format("button {} leaves the window", shown(buttons[i])), {buttons[i]}});
     }
     for (std::size_t j = i + 1; j < buttons.size(); ++j) {
       if (judge.overlap(buttons[i], buttons[j])) {

@@ -1,13 +1,13 @@
 // Visits every screen in one window shape, on one platform and in one view, and writes a contact
 // sheet of them with each fault outlined in red. Prints the faults; fails if there are any.
 
-#include <fmt/core.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <span>
+
+#include <fmt/core.h>
 
 #include "core/save/save_format.h"
 #include "platform/common/image.h"
@@ -54,8 +54,10 @@ Image shrink(const Image& image, Pixels size) {
   Image small{size, std::vector<Image::Rgba>(static_cast<std::size_t>(size.x) * size.y)};
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      const int x0 = x * image.size.x / size.x, x1 = std::max(x0 + 1, (x + 1) * image.size.x / size.x);
-      const int y0 = y * image.size.y / size.y, y1 = std::max(y0 + 1, (y + 1) * image.size.y / size.y);
+      const int x0 = x * image.size.x / size.x,
+                x1 = std::max(x0 + 1, (x + 1) * image.size.x / size.x);
+      const int y0 = y * image.size.y / size.y,
+                y1 = std::max(y0 + 1, (y + 1) * image.size.y / size.y);
       std::array<long, 4> sum{};
       for (int v = y0; v < y1; ++v) {
         for (int u = x0; u < x1; ++u) {
@@ -131,8 +133,9 @@ int run(const Sweep& sweep) {
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     const double fits = std::min(static_cast<double>(thumb.x) / shown_size.x,
                                  static_cast<double>(thumb.y) / shown_size.y);
-    paste(sheet, shrink(picture, {static_cast<int>(shown_size.x * fits),
-                                  static_cast<int>(shown_size.y * fits)}),
+    paste(sheet,
+          shrink(picture,
+                 {static_cast<int>(shown_size.x * fits), static_cast<int>(shown_size.y * fits)}),
           {kGap + column * (thumb.x + kGap), kGap + row * (thumb.y + kGap)});
     index << fmt::format("row {} column {}: {}{}\n", row + 1, column + 1, screen.name,
                          faults.empty() ? "" : "  (faults)");
@@ -154,10 +157,10 @@ Sweep read_arguments(std::span<char*> arguments) {
       sweep.settings.display = words.size();
     } else if (name == "--platform") {
       sweep.platform_name = value;
-      sweep.settings.platform = words.choice<Platform>(
-          {{"linux", {System::gnu_linux}},
-           {"android", {System::android}},
-           {"browser", {.system = System::other, .in_browser = true}}});
+      sweep.settings.platform =
+          words.choice<Platform>({{"linux", {System::gnu_linux}},
+                                  {"android", {System::android}},
+                                  {"browser", {.system = System::other, .in_browser = true}}});
     } else if (name == "--view") {
       sweep.solid = words.choice<bool>({{"flat", false}, {"solid", true}});
     } else if (name == "--out") {

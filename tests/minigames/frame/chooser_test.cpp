@@ -118,8 +118,8 @@ TEST_P(ChooserInAnyWindow, EveryButtonIsInsideAndTheDojoCanBeEntered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ChooserInAnyWindow,
-                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080},
-                                         Pixels{3840, 1080}, Pixels{1080, 1920}));
+                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
+                                         Pixels{1080, 1920}));
 
 }  // namespace
 }  // namespace radidode
