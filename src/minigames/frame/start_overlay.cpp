@@ -41,15 +41,15 @@ void Minigame_Controller::start_game() {
 
 void Minigame_Controller::draw_tip(DrawList& out) const {
   constexpr Vec2 kMargin{4, 64};
-  const double gui_scale = state().fit_scale();
-  const Vec2 corner = state().gui_size() - kMargin * gui_scale;
+  const double scale = state().fit_scale();
+  const Vec2 corner = state().gui_size() - kMargin * scale;
   out.text(tutorial_use, corner - 2.0,
            {.font = font_timers,
-            .scale = swell() * gui_scale,
+            .scale = swell() * scale,
             .paint = kCyan,
             .halign = HAlign::right,
             .valign = VAlign::bottom,
-            .wrap_width = state().gui_width - kMargin.y * gui_scale,
+            .wrap_width = state().gui_width - kMargin.y * scale,
             .shadow = TextShadow{}});
 }
 
