@@ -82,7 +82,7 @@ soak: all
 	cmake --build --preset sanitize -j $(JOBS) --target radidode-soak
 	build/sanitize/bin/radidode-soak $(SOAK_FRAMES) $(SOAK_SEED) $(SOAK_DAY)
 
-.PHONY: package screenshots
+.PHONY: package screenshots sweep
 
 package: all
 	@tools/install_packages.sh package
@@ -95,6 +95,10 @@ screenshots: all
 	cp docs/screenshots/*.ini build/release/tour
 	cd docs/screenshots && ../../build/release/bin/radidode-playtest \
 	  --saves ../../build/release/tour --clock 2027-03-08T18:00:00 tour.txt >/dev/null
+
+# Every screen in every window shape, platform and view: contact sheets in build/sweep.
+sweep: all
+	JOBS=$(JOBS) tools/sweep.sh build/sweep release
 
 format:
 	@tools/install_packages.sh format

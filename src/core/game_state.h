@@ -49,13 +49,14 @@ struct SceneState {
   double gui_scale() const { return gui_width / kDesignSize.x; }
   /// For what shrinks with the window but never grows.
   double capped_gui_scale() const { return std::min(gui_scale(), 1.0); }
+  /// For a layout that must stay whole in the window: it follows the width, unless the window is
+  /// lower than the design screen's shape, when it follows the height.
+  double fit_scale() const { return std::min(gui_scale(), gui_height / kDesignSize.y); }
   bool side_panel_out() const { return vout || backpack_out; }
-  /// The side panels are laid out on the design screen, scaled to fit the window.
-  double panel_scale() const { return std::min(gui_scale(), gui_height / kDesignSize.y); }
   /// Whether the pointer is over an open side panel, as it is drawn.
   bool pointer_over_side_panel() const {
     constexpr double kPanelWidth = 170;  ///< To the outer edge of its frame, in design pixels.
-    return side_panel_out() && gui_mouse_x < kPanelWidth * panel_scale();
+    return side_panel_out() && gui_mouse_x < kPanelWidth * fit_scale();
   }
 };
 

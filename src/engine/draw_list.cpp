@@ -39,6 +39,9 @@ void DrawList::begin_frame(Pixels window_size) {
   picture_.vertices.clear();
   picture_.batches.clear();
   picture_.texts.clear();
+  picture_.pressables.clear();
+  picture_.readables.clear();
+  picture_.covers = 0;
   window_size_ = window_size;
   shader_ = {};
   space_ = {};

@@ -91,6 +91,9 @@ class DrawList {
 
   void text(std::string_view text, Vec2 at, const TextStyle& style);
   Vec2 measure(std::string_view text, const TextStyle& style) const;
+  /// Note a button's area, or a box of words, in the picture for tools that read the screen.
+  void pressable(const Rect& area) { mark(picture_.pressables, area); }
+  void readable(const Rect& area) { mark(picture_.readables, area); }
 
   void rectangle(const Rect& area, Paint paint);
   void gradient(const Rect& area, Paint top, Paint bottom);
@@ -116,6 +119,7 @@ class DrawList {
   /// The part of the plane that `area` covers once turned about (0, 0) and moved to `at`.
   Quad on_plane(const Rect& area, Vec2 at, double angle) const;
 
+  void mark(std::vector<MarkedArea>& marks, const Rect& area) const;
   void glyphs(const TextLayout& layout, Vec2 at, const TextStyle& style, Paint paint, float edge);
   void fill(const Quad& corners, Paint top, Paint bottom);
   void fill_convex(std::span<const Vec2> outline, Paint paint);

@@ -25,7 +25,17 @@ Outline rounded_outline(const Rect& area, double radius) {
 
 }  // namespace
 
-void DrawList::rectangle(const Rect& area, Paint paint) { gradient(area, paint, paint); }
+void DrawList::rectangle(const Rect& area, Paint paint) {
+  constexpr double kHiding = 0.5;
+  if (paint.alpha >= kHiding) {
+    const auto from = space_.projection.to_picture(on_plane(area.origin()), window_size_);
+    const auto to =
+        space_.projection.to_picture(on_plane(area.origin() + area.size()), window_size_);
+    const Rect hidden = from && to ? Rect::at(*from, *to - *from).grown(1) : Rect{};
+    if (hidden.contains(Vec2(0, 0)) && hidden.contains(Vec2(window_size_))) ++picture_.covers;
+  }
+  gradient(area, paint, paint);
+}
 
 void DrawList::gradient(const Rect& area, Paint top, Paint bottom) {
   fill(on_plane(area), top, bottom);

@@ -26,9 +26,20 @@ void DrawList::text(std::string_view text, Vec2 at, const TextStyle& style) {
   glyphs(layout, at, style, style.paint, kInkEdge);
 
   const Vec2 centre = at + rotated((0.5 - share_before_anchor(style)) * layout.size, style.angle);
-  if (const auto shown_at = space_.projection.to_picture(on_plane(centre), window_size_)) {
-    picture_.texts.push_back({std::string(text), *shown_at});
-  }
+  const auto shown_at = space_.projection.to_picture(on_plane(centre), window_size_);
+  if (!shown_at) return;
+  const Vec2 half = layout.size / 2.0;
+  const auto from = space_.projection.to_picture(on_plane(centre - half), window_size_);
+  const auto to = space_.projection.to_picture(on_plane(centre + half), window_size_);
+  const Vec2 size =
+      from && to ? Vec2(std::abs(to->x - from->x), std::abs(to->y - from->y)) : Vec2{};
+  picture_.texts.push_back({std::string(text), *shown_at, size, picture_.covers});
+}
+
+void DrawList::mark(std::vector<MarkedArea>& marks, const Rect& area) const {
+  const auto from = space_.projection.to_picture(on_plane(area.origin()), window_size_);
+  const auto to = space_.projection.to_picture(on_plane(area.origin() + area.size()), window_size_);
+  if (from && to) marks.push_back({Rect::at(*from, *to - *from), picture_.covers});
 }
 
 Vec2 DrawList::measure(std::string_view text, const TextStyle& style) const {

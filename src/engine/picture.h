@@ -60,6 +60,14 @@ struct Batch {
 struct ShownText {
   std::string text;
   Vec2 centre{};  ///< Window pixels.
+  Vec2 size{};    ///< Of its box, unturned, in window pixels.
+  int layer = 0;  ///< How many covers lie under it.
+};
+
+/// Where a button takes a press, or where a box holds words.
+struct MarkedArea {
+  Rect area;  ///< Window pixels.
+  int layer = 0;
 };
 
 /// One finished frame, as a renderer takes it. The window starts black.
@@ -67,6 +75,10 @@ struct Picture {
   std::vector<Vertex> vertices;  ///< Four to a quad, going round it.
   std::vector<Batch> batches;
   std::vector<ShownText> texts;
+  std::vector<MarkedArea> pressables;
+  std::vector<MarkedArea> readables;
+  /// Shapes that hide most of the window beneath them, as a dimmed overlay does.
+  int covers = 0;
 };
 
 }  // namespace radidode

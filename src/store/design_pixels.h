@@ -8,7 +8,7 @@
 
 namespace radidode {
 
-inline double panel_scale(const GameState& state) { return state.panel_scale(); }
+inline double panel_scale(const GameState& state) { return state.fit_scale(); }
 
 /// Where the design screen begins when it is pushed against a wide window's right edge.
 inline Vec2 right_aligned(const GameState& state) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "art/props.h"
 #include "garden/plants/seed.h"
 #include "garden/props/paving_tile.h"
@@ -130,6 +132,50 @@ TEST_F(Boards, TheDojoIsHandedItsEntrant) {
   EXPECT_EQ(play->state().dojoWith, 1);
   EXPECT_EQ(play->state().dojo_badge(), 20);
 }
+
+/// Each board's pages, by the buttons that lead to them, and whether its row scrolls sideways.
+struct BoardPage {
+  BulletinMode mode;
+  std::vector<std::string_view> path;
+  bool scrolls = false;
+};
+
+class BoardsInAnyWindow : public GardenVisit, public testing::WithParamInterface<Pixels> {};
+
+TEST_P(BoardsInAnyWindow, EveryPageStaysWholeAndClearOfItsSpeech) {
+  const std::vector<BoardPage> pages{
+      {BulletinMode::calendar, {}},
+      {BulletinMode::construction, {"Projects"}},
+      {BulletinMode::construction, {"Projects", "New Tile#(250 GP)"}},
+      {BulletinMode::jobs, {"Jobs"}},
+      {BulletinMode::jobs, {"Jobs", "Mail Courier"}, true},
+      {BulletinMode::race, {"Easy"}},
+      {BulletinMode::race, {"Easy", "Curre"}, true},
+      {BulletinMode::doctor, {}},
+      {BulletinMode::doctor, {"Checkup", "Pip"}},
+      {BulletinMode::dojo, {"Easy"}},
+      {BulletinMode::dojo, {"Easy", "Challenges", "Pip"}, true},
+  };
+  for (const char* name : {"Pip", "Mochi", "Bramble"}) add_creature(name);
+  settings.display = GetParam();
+  settings.platform = {System::android};  // A phone's window fills its screen.
+  arrive();
+  ASSERT_EQ(play->host().window().size(), GetParam());
+  for (const BoardPage& page : pages) {
+    open(page.mode);
+    for (const std::string_view text : page.path) {
+      play->click(text);
+      play->wait(Bulletin::kMenuDelay);
+    }
+    EXPECT_THAT(play->layout_faults(page.scrolls), testing::IsEmpty())
+        << "board " << static_cast<int>(page.mode) << " after " << page.path.size() << " taps";
+    play->game().close(Overlay::bulletin);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardsInAnyWindow,
+                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
+                                         Pixels{3840, 2160}, Pixels{1080, 1920}));
 
 }  // namespace
 }  // namespace radidode

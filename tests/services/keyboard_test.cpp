@@ -1,5 +1,6 @@
 #include "services/keyboard/keyboard.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "creatures/deze.h"
@@ -90,6 +91,35 @@ TEST(Renaming, StaysWithItsCreatureAndEndsWhenThatOneIsGone) {
   select_only(play.world(), nullptr);
   EXPECT_FALSE(play.world().spawn<Keyboard>({}).is_alive());
 }
+
+class KeyboardInAnyWindow : public testing::TestWithParam<Pixels> {};
+
+TEST_P(KeyboardInAnyWindow, EveryKeyAndTheNameLineAreInsideAndTypeWhereTheyStand) {
+  // A phone's window fills its screen.
+  Playthrough play(quiet_save(), View::flat,
+                   {.platform = {System::android}, .display = GetParam()});
+  ASSERT_EQ(play.host().window().size(), GetParam());
+  play.state().playerName.clear();
+  play.state().playerNameChosen = false;
+  play.world().spawn<Keyboard>({});
+  play.wait(2);
+  EXPECT_THAT(play.layout_faults(), testing::IsEmpty());
+
+  const KeyLayout layout(play.state().gui_size());
+  for (const std::size_t key : {std::size_t{0}, std::size_t{27}}) {  // The q and the full stop.
+    const Rect box = layout.box_of(key);
+    EXPECT_TRUE(Rect::at({}, play.state().gui_size()).grown(0.5).contains(box.origin()));
+    EXPECT_TRUE(
+        Rect::at({}, play.state().gui_size()).grown(0.5).contains(box.origin() + box.size()));
+    play.tap(box.centre());
+  }
+  play.tap(layout.box_of(SpecialKey::enter).centre());
+  EXPECT_EQ(play.state().playerName, "q.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KeyboardInAnyWindow,
+                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
+                                         Pixels{1080, 1920}));
 
 }  // namespace
 }  // namespace radidode

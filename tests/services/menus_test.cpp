@@ -1,5 +1,6 @@
 #include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/camera/camera_rig.h"
@@ -218,6 +219,27 @@ TEST(Platforms, ASmallScreenIsGreetedOnceAndGetsTheGardenHintsAgain) {
   EXPECT_EQ(play.state().tutorial_shown,
             (std::array{false, false, false, false, false, false, false, true, false}));
 }
+
+/// From a phone held upright to two screens side by side.
+constexpr std::array<Pixels, 6> kOddWindows{
+    {{800, 480}, {2400, 1080}, {3840, 1080}, {3840, 2160}, {1080, 1920}, {1280, 720}}};
+
+class MenuInAnyWindow : public testing::TestWithParam<Pixels> {};
+
+TEST_P(MenuInAnyWindow, EveryScreenStaysWholeInsideTheWindow) {
+  for (const Platform platform : {Platform{System::gnu_linux}, kAndroid}) {
+    AtTheTitle play({.platform = platform, .display = GetParam()});
+    play.wait(2);
+    EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "on the main screen";
+    for (const std::string_view screen : {"Settings", "What's new?"}) {
+      choose(play, {screen});
+      EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "on " << screen;
+      choose(play, {"Back"});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuInAnyWindow, testing::ValuesIn(kOddWindows));
 
 TEST(OldTitle, ItsBandsSpanTheSceneAndTheArrowKeysResizeThem) {
   struct Case {

@@ -16,7 +16,7 @@ SaveData arcade_save() {
   return save;
 }
 
-void ArcadeVisit::tap_corner_icon() { tap(state().gui_size() - 48 * state().gui_scale()); }
+void ArcadeVisit::tap_corner_icon() { tap(state().gui_size() - 48 * state().fit_scale()); }
 
 void ArcadeVisit::choose(Scene minigame) {
   constexpr int kSlideFrames = 11;

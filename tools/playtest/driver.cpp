@@ -188,6 +188,10 @@ std::string Driver::status() {
                      world().count<Entity>(), draw_calls());
 }
 
+std::vector<Fault> Driver::layout_faults(bool scrolls_sideways) {
+  return radidode::layout_faults(game_->picture(), Vec2(host_.window().size()), scrolls_sideways);
+}
+
 void Driver::shot(const std::filesystem::path& file) {
   if (!write_png(screenshot(), file)) throw PlaytestError("cannot write " + file.string());
 }

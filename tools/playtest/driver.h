@@ -12,6 +12,7 @@
 #include "core/scene.h"
 #include "platform/common/memory_files.h"
 #include "platform/headless/headless_host.h"
+#include "playtest/layout_faults.h"
 
 namespace radidode {
 
@@ -91,6 +92,8 @@ class Driver {
   Vec2 window_position(const Entity& entity);
   int draw_calls() const;
   std::string status();
+  /// What of the last frame the player cannot read or reach whole (see `layout_faults`).
+  std::vector<Fault> layout_faults(bool scrolls_sideways = false);
   Image screenshot() { return host_.screenshot(*game_); }
   void shot(const std::filesystem::path& file);
   bool has_ended() const { return game_->has_ended(); }

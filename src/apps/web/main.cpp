@@ -30,8 +30,8 @@ Application& application() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* shown_texts() {
   static std::string list;
   list.clear();
-  for (const auto& [text, centre] : radidode::application().game.picture().texts) {
-    list += fmt::format("{} {} {}\f", centre.x, centre.y, text);
+  for (const radidode::ShownText& shown : radidode::application().game.picture().texts) {
+    list += fmt::format("{} {} {}\f", shown.centre.x, shown.centre.y, shown.text);
   }
   return list.c_str();
 }

@@ -8,7 +8,9 @@ namespace radidode {
 ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const Button& button) {
   const Vec2 plate = out.atlas()[button.sprite].size * button.scale;
   const Vec2 hit_size = button.hit_size ? *button.hit_size * button.scale : plate;
-  const bool over = pointer_on(caller, Rect::around(button.at, hit_size));
+  const Rect area = Rect::around(button.at, hit_size);
+  out.pressable(area);
+  const bool over = pointer_on(caller, area);
   const bool clicked = over && caller.input().left().released;
 
   out.sprite(button.sprite, button.at, {.scale = Vec2(button.scale), .paint = {kWhite, 0.9}});
@@ -51,7 +53,7 @@ bool is_pressing(const GameEntity& caller) {
 }
 
 Vec2 grid_place(const GameState& state, Column column, int row) {
-  const Vec2 cell = kButtonSize * state.gui_scale();
+  const Vec2 cell = kButtonSize * state.fit_scale();
   const double inset = cell.x / 1.5;
   return {column == Column::left ? inset : state.gui_width - inset,
           state.gui_height / 6 + row * cell.y};

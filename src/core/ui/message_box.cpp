@@ -29,7 +29,7 @@ Rect box_around(Vec2 centre, Vec2 text_size, double scale) {
 void draw_speech(const Game& game, DrawList& out, Vec2 at, std::string_view text,
                  std::optional<Vec2> room, Vec2 slide) {
   const GameState& state = game.state;
-  const double scale = kSpeechScale * state.gui_scale();
+  const double scale = kSpeechScale * state.fit_scale();
   const double rim = 2 * scale;
   TextStyle style = box_text(font6, scale);
   style.max_width = room ? room->x : state.gui_width * 0.9;
@@ -40,6 +40,7 @@ void draw_speech(const Game& game, DrawList& out, Vec2 at, std::string_view text
   const double radius = kCornerRadius * scale;
   out.rounded_rectangle(box, radius, kBoxPaint);
   out.frame(box, kSpeechRim, rim, radius);
+  out.readable(box);
   out.text(text, box.centre(), style);
 }
 
@@ -52,6 +53,7 @@ void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view tex
   Rect box = box_around(at + Vec2(0, kDrop * scale), out.measure(text, style), scale);
   box = box.moved(inward_shift(game, out, box, clearance));
   out.rounded_rectangle(box, kCornerRadius * scale, kBoxPaint);
+  out.readable(box);
   out.text(text, box.centre(), style);
 }
 

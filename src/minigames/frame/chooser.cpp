@@ -40,7 +40,7 @@ bool selected_can_fly(const World& world) {
 }  // namespace
 
 Rect GameRoom::icon_box() const {
-  const Vec2 icon_size = game().host.atlas()[spr_games_icon].size * state().gui_scale();
+  const Vec2 icon_size = game().host.atlas()[spr_games_icon].size * state().fit_scale();
   return Rect::at(state().gui_size() - icon_size, icon_size);
 }
 
@@ -58,7 +58,7 @@ void GameRoom::draw_gui(DrawList& out) {
 
 void GameRoom::draw_icon(DrawList& out) {
   const Rect box = icon_box();
-  out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(state().gui_scale())});
+  out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(state().fit_scale())});
   if (pointer_on(*this, box) && input().left().pressed) toggle_chooser();
 }
 

@@ -26,7 +26,7 @@ class GameSelect : public GameEntity {
   void create() override;
   void draw_gui(DrawList& out) override;
 
-  double button_scale() const { return state().gui_scale() / 3; }
+  double button_scale() const { return state().fit_scale() / 3; }
   void choose(Scene minigame);
   void draw_error(DrawList& out);
 

@@ -38,7 +38,7 @@ void FrameOverlay::draw_backdrop(DrawList& out, std::string_view title, double t
 bool FrameOverlay::row_clicked(DrawList& out, int row, std::string_view label) const {
   return button_clicked(
       *this, out,
-      {.at = grid_place(state(), Column::left, row), .text = label, .scale = state().gui_scale()});
+      {.at = grid_place(state(), Column::left, row), .text = label, .scale = state().fit_scale()});
 }
 
 }  // namespace radidode

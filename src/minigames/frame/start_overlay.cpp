@@ -16,7 +16,7 @@ void Minigame_Controller::timer_fired(TimerId timer) {
 void Minigame_Controller::draw_gui(DrawList& out) {
   if (game().is_open(Overlay::tutorial)) return;
   const Scene scene = game().scene();
-  draw_backdrop(out, game_name(scene), state().gui_scale());
+  draw_backdrop(out, game_name(scene), state().fit_scale());
 
   if (std::exchange(menu, Page::main) == Page::help_requested) {
     world().spawn<ShowTutorial>({}, help_pages(scene));
@@ -41,15 +41,15 @@ void Minigame_Controller::start_game() {
 
 void Minigame_Controller::draw_tip(DrawList& out) const {
   constexpr Vec2 kMargin{4, 64};
-  const double gui_scale = state().gui_scale();
-  const Vec2 corner = state().gui_size() - kMargin * gui_scale;
+  const double fit = state().fit_scale();
+  const Vec2 corner = state().gui_size() - kMargin * fit;
   out.text(tutorial_use, corner - 2.0,
            {.font = font_timers,
-            .scale = swell() * gui_scale,
+            .scale = swell() * fit,
             .paint = kCyan,
             .halign = HAlign::right,
             .valign = VAlign::bottom,
-            .wrap_width = state().gui_width - kMargin.y * gui_scale,
+            .wrap_width = state().gui_width - kMargin.y * fit,
             .shadow = TextShadow{}});
 }
 

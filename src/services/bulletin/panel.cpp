@@ -13,7 +13,7 @@ Panel::Panel(Bulletin& owner, DrawList& list)
       game(owner.game()),
       state(owner.state()),
       out(list),
-      scale(std::min(state.gui_scale(), state.gui_height / kDesignSize.y)) {}
+      scale(state.fit_scale()) {}
 
 void Panel::draw_frame(std::string_view title) {
   constexpr Vec2 kTitleAt{34, 26};
@@ -35,17 +35,19 @@ Vec2 Panel::place(Cell cell) const {
 }
 
 void Panel::say(std::string_view line, double across) {
-  // The box grows downward with each further line.
-  constexpr double kShareAbove = 0.19;
+  // Just above the first row of buttons, which stands a sixth of the window down, as the box does
+  // on the design screen. It grows downward with each further line.
+  constexpr double kBelowSixth = 0.19 * kDesignSize.y - kDesignSize.y / 6;
   constexpr double kLineHeight = 32;
   const auto breaks = static_cast<double>(std::count(line.begin(), line.end(), '#'));
-  say_at({state.gui_width * across, state.gui_height * kShareAbove + breaks * kLineHeight * scale},
+  say_at({state.gui_width * across,
+          state.gui_height / 6 + (kBelowSixth + breaks * kLineHeight) * scale},
          line);
 }
 
 void Panel::say_at(Vec2 centre, std::string_view line) {
   constexpr double kBoxDrop = 96;
-  draw_snug_tutorial(game, out, centre - Vec2(0, kBoxDrop * state.gui_scale()), line);
+  draw_snug_tutorial(game, out, centre - Vec2(0, kBoxDrop * scale), line);
 }
 
 void Panel::pin_poster(Cell cell, double size) {

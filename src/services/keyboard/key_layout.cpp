@@ -29,13 +29,21 @@ constexpr std::array<SpecialPlace, 5> kSpecialPlaces{{{{70, 148}, 104},
                                                       {{700, kBottomRowY}, 104},
                                                       {{725, 148}, 104}}};
 
+constexpr double kShareAbove = 1 / 2.25;
+
+/// The window's width, unless the keyboard would then be too tall for the room below its top.
+double board_width(Vec2 window) {
+  return std::min(window.x, window.y * (1 - kShareAbove) * kBoardSize.x / kBoardSize.y);
+}
+
 }  // namespace
 
 KeyLayout::KeyLayout(Vec2 window)
-    : keyboardWidth(window.x),
-      keyboardHeight(std::round(kBoardSize.y * window.x / kBoardSize.x)),
-      // In a very wide window the bottom row would otherwise be out of reach.
-      top_(std::min(window.y / 2.25, window.y - keyboardHeight)) {}
+    : keyboardWidth(board_width(window)),
+      keyboardHeight(std::round(kBoardSize.y * keyboardWidth / kBoardSize.x)),
+      // A very wide window gets a narrower keyboard, in the middle.
+      left_(std::round((window.x - keyboardWidth) / 2)),
+      top_(std::min(window.y * kShareAbove, window.y - keyboardHeight)) {}
 
 double KeyLayout::scale() const { return keyboardWidth / kBoardSize.x; }
 
@@ -65,7 +73,7 @@ double KeyLayout::adjust_y(double units) const {
 }
 
 Rect KeyLayout::box_at(Vec2 centre, double width) const {
-  return Rect::around(centre + Vec2(0, top_), {adjust_x(width), adjust_y(kKeySize.y)});
+  return Rect::around(centre + Vec2(left_, top_), {adjust_x(width), adjust_y(kKeySize.y)});
 }
 
 }  // namespace radidode

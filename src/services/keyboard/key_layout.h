@@ -40,6 +40,7 @@ class KeyLayout {
  public:
   explicit KeyLayout(Vec2 window);
 
+  double left() const { return left_; }
   double top() const { return top_; }
   /// Window pixels per unit.
   double scale() const;
@@ -55,6 +56,7 @@ class KeyLayout {
 
   double keyboardWidth;
   double keyboardHeight;
+  double left_;
   double top_;
 };
 

@@ -184,7 +184,7 @@ void Keyboard::draw_name_line(DrawList& out) const {
                         .max_width = state().gui_width - 4 * margin,
                         .plain = true};
   const Vec2 size = out.measure(line, style) + Vec2(2 * margin, margin);
-  const Rect box = Rect::at({margin, layout().top() - kGap - size.y}, size);
+  const Rect box = Rect::at({layout().left() + margin, layout().top() - kGap - size.y}, size);
   out.rounded_rectangle(box, margin, {kBlack, 0.6});
   out.text(line, {box.left + margin, box.centre().y}, style);
 }

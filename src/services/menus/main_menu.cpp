@@ -39,7 +39,7 @@ constexpr std::array<std::string_view, 5> kPhone3dPages{
 bool chosen(const GameEntity& menu, DrawList& out, Column column, int row, std::string_view text) {
   const GameState& state = menu.state();
   return button_clicked(
-      menu, out, {.at = grid_place(state, column, row), .text = text, .scale = state.gui_scale()});
+      menu, out, {.at = grid_place(state, column, row), .text = text, .scale = state.fit_scale()});
 }
 
 }  // namespace
@@ -117,7 +117,9 @@ void MainMenu::draw_version(DrawList& out) const {
                         .valign = VAlign::bottom,
                         .shadow = TextShadow{{1, 1}, kGrey}};
   if (menu == Screen::main) {
-    return out.text(kVersion, {state().gui_width - kEdgeMargin, kBottom}, style);
+    // Below the web address, which grows with the window as well.
+    return out.text(kVersion, {state().gui_width - kEdgeMargin, kBottom * state().fit_scale()},
+                    style);
   }
   // The other screens need that corner, so it goes to the first free row under the logo.
   const int row = menu == Screen::settings ? 2 : 1;
@@ -127,7 +129,7 @@ void MainMenu::draw_version(DrawList& out) const {
 void MainMenu::draw_web_address(DrawList& out) const {
   out.text(RADIDODE_WEB_ADDRESS, {state().gui_width - kEdgeMargin, 2},
            {.font = font6,
-            .scale = state().gui_scale(),
+            .scale = state().fit_scale(),
             .halign = HAlign::right,
             .shadow = TextShadow{{2, 0}}});
 }

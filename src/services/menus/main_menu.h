@@ -34,7 +34,7 @@ class MainMenu : public OverlayEntity {
   void offer_back_button(DrawList& out);
 
   /// The logo and the texts gain a little on the buttons in a small window.
-  double text_scale() const { return state().gui_scale() + 0.25; }
+  double text_scale() const { return state().fit_scale() + 0.25; }
 
   Screen menu = Screen::main;
   Pulse quip_pulse_ = kSwellPulse;

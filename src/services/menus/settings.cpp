@@ -74,7 +74,7 @@ class SettingsScreen {
 
   bool clicked(Vec2 at, std::string_view question, std::string_view value) {
     constexpr Vec2 kValueOffset{0, 40};
-    const double scale = state_.gui_scale();
+    const double scale = state_.fit_scale();
     const bool answer = button_clicked(menu_, out_, {.at = at, .text = question, .scale = scale});
     const TextStyle style{
         .font = font_timers, .scale = scale, .paint = Color::hex(0xffe08a), .outline = kInk};

@@ -14,12 +14,12 @@ constexpr std::string_view kChangelog =
 
 void draw_whats_new(const GameState& state, DrawList& out, Vec2 at, Breath breath) {
   constexpr double kMargin = 48;
-  const double scale = (state.gui_scale() < 1 ? state.gui_scale() : 0.75) + 0.25;
+  const double scale = (state.fit_scale() < 1 ? state.fit_scale() : 0.75) + 0.25;
   const Vec2 corner = at * scale;
   // The type keeps its share of a large window.
-  const TextStyle style{.font = {24 * std::max(state.gui_scale(), 1.0)},
+  const TextStyle style{.font = {24 * std::max(state.fit_scale(), 1.0)},
                         .scale = scale,
-                        .line_spacing = 48 * state.gui_scale(),
+                        .line_spacing = 48 * state.fit_scale(),
                         .max_width = state.gui_width - corner.x - kMargin,
                         .shadow = TextShadow{{-2, -2}, {kGrey, 0.5}}};
   const double right = corner.x + out.measure(kChangelog, style).x;

@@ -1,5 +1,6 @@
 #include "minigames/frame/chooser.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "creatures/deze.h"
@@ -99,6 +100,26 @@ TEST(Chooser, IntroducesItselfOnceAndPagingLaunchesNothing) {
   play.tap_corner_icon();
   EXPECT_FALSE(play.game().is_open(Overlay::tutorial));
 }
+
+class ChooserInAnyWindow : public testing::TestWithParam<Pixels> {};
+
+TEST_P(ChooserInAnyWindow, EveryButtonIsInsideAndTheDojoCanBeEntered) {
+  // A phone's window fills its screen.
+  ArcadeVisit play(View::flat, {.platform = {System::android}, .display = GetParam()});
+  ASSERT_EQ(play.host().window().size(), GetParam());
+  play.wait(90);  // The stats panel slides away at its own pace, which is slow in a large window.
+  play.tap_corner_icon();
+  play.wait(12);
+  EXPECT_THAT(play.layout_faults(), testing::IsEmpty());
+
+  play.choose(Scene::rm_Dojo);
+  ASSERT_TRUE(play.world().exists<Bulletin>());
+  EXPECT_EQ(play.world().first<Bulletin>()->type, BulletinMode::dojo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChooserInAnyWindow,
+                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
+                                         Pixels{1080, 1920}));
 
 }  // namespace
 }  // namespace radidode

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "minigames/frame/arcade_piece.h"
@@ -122,6 +123,33 @@ TEST(StartOverlay, TheRaceOpensOnItsButtonsWithNoTableAndNoHintInTheWay) {
   EXPECT_TRUE(play.shows("Start Game!"));
   EXPECT_FALSE(play.shows("Highscores:"));
 }
+
+class OverlaysInAnyWindow : public testing::TestWithParam<Pixels> {};
+
+TEST_P(OverlaysInAnyWindow, StartPauseAndGameOverStayWholeInsideTheWindow) {
+  for (const Scene minigame : {Scene::MiniGame1, Scene::RaceRoom}) {
+    // A phone's window fills its screen.
+    ArcadeVisit play(View::flat, {.platform = {System::android}, .display = GetParam()});
+    ASSERT_EQ(play.host().window().size(), GetParam());
+    play.wait(90);  // Until the stats panel has slid away from the chooser's icon.
+    play.state().dojoWith = play.state().raceWith = 7;
+    minigame == Scene::MiniGame1 ? play.enter_game(minigame) : play.enter(minigame);
+    play.wait(6);
+    EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "before the start";
+    play.start();
+    play.pause();
+    EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "paused";
+    if (minigame != Scene::MiniGame1) continue;
+    play.start();
+    play.state().minigame_finished = ArcadePhase::over;
+    ASSERT_TRUE(play.wait_for_game_over(2));
+    EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "over";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OverlaysInAnyWindow,
+                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
+                                         Pixels{3840, 2160}, Pixels{1080, 1920}));
 
 }  // namespace
 }  // namespace radidode

@@ -1,0 +1,189 @@
+// Visits every screen in one window shape, on one platform and in one view, and writes a contact
+// sheet of them with each fault outlined in red. Prints the faults; fails if there are any.
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <span>
+
+#include <fmt/core.h>
+
+#include "core/save/save_format.h"
+#include "platform/common/image.h"
+#include "playtest/layout_faults.h"
+#include "playtest/words.h"
+#include "sweep/screens.h"
+
+namespace radidode {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: radidode-sweep --display 960x540 --platform linux|android|browser --view flat|solid "
+    "--out DIR [--only SCREEN, also kept whole]";
+
+constexpr double kThumbArea = 420 * 236;  ///< Of a picture on the sheet, in any shape.
+constexpr int kSheetWidth = 2600;
+constexpr int kGap = 8;
+constexpr Image::Rgba kFaultColor{255, 40, 40, 255};
+constexpr Image::Rgba kBackground{40, 40, 40, 255};
+
+struct Sweep {
+  HeadlessSettings settings;
+  std::string platform_name = "linux";
+  bool solid = false;
+  std::filesystem::path out;
+  std::string only;
+};
+
+void outline(Image& image, const Rect& area, int thickness) {
+  const auto put = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= image.size.x || y >= image.size.y) return;
+    image.pixels[static_cast<std::size_t>(y) * image.size.x + x] = kFaultColor;
+  };
+  const int left = static_cast<int>(area.left), right = static_cast<int>(area.right);
+  const int top = static_cast<int>(area.top), bottom = static_cast<int>(area.bottom);
+  for (int t = 0; t < thickness; ++t) {
+    for (int x = left; x <= right; ++x) put(x, top + t), put(x, bottom - t);
+    for (int y = top; y <= bottom; ++y) put(left + t, y), put(right - t, y);
+  }
+}
+
+/// Averages the pixels that fall in each pixel of the smaller picture.
+Image shrink(const Image& image, Pixels size) {
+  Image small{size, std::vector<Image::Rgba>(static_cast<std::size_t>(size.x) * size.y)};
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const int x0 = x * image.size.x / size.x,
+                x1 = std::max(x0 + 1, (x + 1) * image.size.x / size.x);
+      const int y0 = y * image.size.y / size.y,
+                y1 = std::max(y0 + 1, (y + 1) * image.size.y / size.y);
+      std::array<long, 4> sum{};
+      for (int v = y0; v < y1; ++v) {
+        for (int u = x0; u < x1; ++u) {
+          const Image::Rgba& pixel = image.at(u, v);
+          for (std::size_t c = 0; c < 4; ++c) sum[c] += pixel[c];
+        }
+      }
+      const long count = static_cast<long>(x1 - x0) * (y1 - y0);
+      Image::Rgba& out = small.pixels[static_cast<std::size_t>(y) * size.x + x];
+      for (std::size_t c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / count);
+    }
+  }
+  return small;
+}
+
+void paste(Image& sheet, const Image& picture, Pixels at) {
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      sheet.pixels[static_cast<std::size_t>(at.y + y) * sheet.size.x + at.x + x] = picture.at(x, y);
+    }
+  }
+}
+
+Pixels thumb_size(Pixels window) {
+  const double shrink_by = std::sqrt(kThumbArea / (static_cast<double>(window.x) * window.y));
+  return {std::max(1, static_cast<int>(window.x * shrink_by)),
+          std::max(1, static_cast<int>(window.y * shrink_by))};
+}
+
+int run(const Sweep& sweep) {
+  const Pixels window = sweep.settings.display;
+  const std::string label = fmt::format("{}x{}-{}-{}", window.x, window.y, sweep.platform_name,
+                                        sweep.solid ? "solid" : "flat");
+  const Pixels thumb = thumb_size(window);
+  std::vector<const Screen*> screens;
+  for (const Screen& screen : every_screen()) {
+    if (sweep.only.empty() || screen.name == sweep.only) screens.push_back(&screen);
+  }
+  const int columns = std::max(1, kSheetWidth / (thumb.x + kGap));
+  const int rows = (static_cast<int>(screens.size()) + columns - 1) / columns;
+  Image sheet{{columns * (thumb.x + kGap) + kGap, rows * (thumb.y + kGap) + kGap}, {}};
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.size.x) * sheet.size.y, kBackground);
+  std::ofstream index(sweep.out / (label + ".txt"));
+
+  int fault_count = 0;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const Screen& screen = *screens[i];
+    MemoryFiles files;
+    files.contents["savefile.ini"] = write_save(sweep_save());
+    files.contents["options.ini"] = write_options(sweep_options(sweep.solid));
+    Driver play(files, sweep.settings);
+    std::vector<Fault> faults;
+    try {
+      screen.reach(play);
+      faults = play.layout_faults(screen.scrolls_sideways);
+    } catch (const std::exception& error) {
+      faults.push_back({fmt::format("cannot reach it: {}", error.what()), {}});
+    }
+    Image picture = play.screenshot();
+    const Pixels shown_size = picture.size;
+    const int thickness = std::max(2, shown_size.x / 480);
+    for (const Fault& fault : faults) {
+      for (const Rect& area : fault.where) outline(picture, area, thickness);
+      std::cout << fmt::format("FAULT {} {}: {}\n", label, screen.name, fault.what);
+    }
+    fault_count += static_cast<int>(faults.size());
+    if (!faults.empty()) outline(picture, Rect::at({}, Vec2(shown_size) - 1.0), thickness * 4);
+
+    if (!sweep.only.empty()) {
+      const auto file = sweep.out / (label + "-" + screen.name + ".png");
+      if (!write_png(picture, file)) throw PlaytestError("cannot write " + file.string());
+    }
+    const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    const double fits = std::min(static_cast<double>(thumb.x) / shown_size.x,
+                                 static_cast<double>(thumb.y) / shown_size.y);
+    paste(sheet,
+          shrink(picture,
+                 {static_cast<int>(shown_size.x * fits), static_cast<int>(shown_size.y * fits)}),
+          {kGap + column * (thumb.x + kGap), kGap + row * (thumb.y + kGap)});
+    index << fmt::format("row {} column {}: {}{}\n", row + 1, column + 1, screen.name,
+                         faults.empty() ? "" : "  (faults)");
+  }
+  if (!write_png(sheet, sweep.out / (label + ".png"))) {
+    throw PlaytestError("cannot write the sheet in " + sweep.out.string());
+  }
+  std::cout << fmt::format("{}: {} screens, {} faults\n", label, screens.size(), fault_count);
+  return fault_count == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+Sweep read_arguments(std::span<char*> arguments) {
+  Sweep sweep;
+  for (std::size_t i = 1; i + 1 < arguments.size(); i += 2) {
+    const std::string_view name = arguments[i];
+    const std::string_view value = arguments[i + 1];
+    Words words(value);
+    if (name == "--display") {
+      sweep.settings.display = words.size();
+    } else if (name == "--platform") {
+      sweep.platform_name = value;
+      sweep.settings.platform =
+          words.choice<Platform>({{"linux", {System::gnu_linux}},
+                                  {"android", {System::android}},
+                                  {"browser", {.system = System::other, .in_browser = true}}});
+    } else if (name == "--view") {
+      sweep.solid = words.choice<bool>({{"flat", false}, {"solid", true}});
+    } else if (name == "--out") {
+      sweep.out = value;
+    } else if (name == "--only") {
+      sweep.only = value;
+    } else {
+      throw PlaytestError(kUsage);
+    }
+  }
+  if (sweep.out.empty() || arguments.size() % 2 == 0) throw PlaytestError(kUsage);
+  std::filesystem::create_directories(sweep.out);
+  return sweep;
+}
+
+}  // namespace
+}  // namespace radidode
+
+int main(int argc, char** argv) {
+  try {
+    return radidode::run(radidode::read_arguments({argv, static_cast<std::size_t>(argc)}));
+  } catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
