@@ -1,6 +1,8 @@
 #include "playtest/layout_faults.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -55,86 +57,91 @@ class Judge {
   double slack_;
 };
 
+/// What one frame shows above its topmost cover, and the faults found in it so far.
+struct Survey {
+  const Judge& judge;
+  std::vector<const ShownText*> texts;
+  std::vector<Rect> buttons;
+  std::vector<Rect> boxes;
+  std::vector<Fault> faults;
+
+  void add(std::string what, std::vector<Rect> areas) {
+    faults.push_back({std::move(what), std::move(areas)});
+  }
+
+  /// Over a button or a box, a text lies wholly on it or off it.
+  void judge_text_on(const Rect& box, const std::string& words, const std::vector<Rect>& under,
+                     std::string_view kind) {
+    for (const Rect& area : under) {
+      if (!judge.overlap(box, area) || judge.holds(area, box)) continue;
+      add(fmt::format("text \"{}\" lies partly on the {} {}", words, kind, shown(area)),
+          {box, area});
+    }
+  }
+
+  void judge_texts() {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::string& words = texts[i]->text;
+      const Rect box = box_of(*texts[i]);
+      if (!judge.inside_window(box)) {
+        add(fmt::format("text \"{}\" {} leaves the window", words, shown(box)), {box});
+      }
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const Rect other = box_of(*texts[j]);
+        if (judge.overlap(box, other)) {
+          add(fmt::format("texts \"{}\" and \"{}\" overlap", words, texts[j]->text), {box, other});
+        }
+      }
+      judge_text_on(box, words, buttons, "button");
+      judge_text_on(box, words, boxes, "box");
+    }
+  }
+
+  /// Each lies inside the window, clear of the rest of its kind and of all of `others`.
+  void judge_areas(const std::vector<Rect>& areas, std::string_view kind, std::string_view kinds,
+                   const std::vector<Rect>& others, std::string_view other_kind) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      if (!judge.inside_window(areas[i])) {
+        add(fmt::format("{} {} leaves the window", kind, shown(areas[i])), {areas[i]});
+      }
+      for (const Rect& other : others) {
+        if (!judge.overlap(areas[i], other)) continue;
+        add(fmt::format("{} {} and {} {} overlap", kind, shown(areas[i]), other_kind, shown(other)),
+            {areas[i], other});
+      }
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        if (!judge.overlap(areas[i], areas[j])) continue;
+        add(fmt::format("{} {} and {} overlap", kinds, shown(areas[i]), shown(areas[j])),
+            {areas[i], areas[j]});
+      }
+    }
+  }
+};
+
+std::vector<Rect> above(const std::vector<MarkedArea>& marks, int top) {
+  std::vector<Rect> areas;
+  for (const MarkedArea& mark : marks) {
+    if (mark.layer >= top) areas.push_back(mark.area);
+  }
+  return areas;
+}
+
 }  // namespace
 
 std::vector<Fault> layout_faults(const Picture& picture, Vec2 window, bool scrolls_sideways) {
   const Judge judge(window, scrolls_sideways);
   // What lies under the topmost cover is dimmed and out of reach, and not judged.
   const int top = picture.covers;
-  std::vector<const ShownText*> texts;
+  Survey survey{.judge = judge,
+                .buttons = above(picture.pressables, top),
+                .boxes = above(picture.readables, top)};
   for (const ShownText& text : picture.texts) {
-    if (text.layer >= top) texts.push_back(&text);
+    if (text.layer >= top) survey.texts.push_back(&text);
   }
-  const auto on_top = [top](const std::vector<MarkedArea>& marks) {
-    std::vector<Rect> areas;
-    for (const MarkedArea& mark : marks) {
-      if (mark.layer >= top) areas.push_back(mark.area);
-    }
-    return areas;
-  };
-  const std::vector<Rect> buttons = on_top(picture.pressables);
-  const std::vector<Rect> boxes = on_top(picture.readables);
-
-  std::vector<Fault> faults;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::string& words = texts[i]->text;
-    const Rect box = box_of(*texts[i]);
-    if (!judge.inside_window(box)) {
-      faults.push_back({fmt::format("text \"{}\" {} leaves the window", words, shown(box)), {box}});
-    }
-    for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const Rect other = box_of(*texts[j]);
-      if (!judge.overlap(box, other)) continue;
-      faults.push_back(
-          {fmt::format("texts \"{}\" and \"{}\" overlap", words, texts[j]->text), {box, other}});
-    }
-    for (const Rect& button : buttons) {
-      if (judge.overlap(box, button) && !judge.holds(button, box)) {
-        faults.push_back(
-            {fmt::format("text \"{}\" lies partly on the button {}", words, shown(button)),
-             {box, button}});
-      }
-    }
-    for (const Rect& words_box : boxes) {
-      if (judge.overlap(box, words_box) && !judge.holds(words_box, box)) {
-        faults.push_back(
-            {fmt::format("text \"{}\" lies partly on the box {}", words, shown(words_box)),
-             {box, words_box}});
-      }
-    }
-  }
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!judge.inside_window(boxes[i])) {
-      faults.push_back({fmt::format("box {} leaves the window", shown(boxes[i])), {boxes[i]}});
-    }
-    for (const Rect& button : buttons) {
-      if (judge.overlap(boxes[i], button)) {
-        faults.push_back(
-            {fmt::format("box {} and button {} overlap", shown(boxes[i]), shown(button)),
-             {boxes[i], button}});
-      }
-    }
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      if (judge.overlap(boxes[i], boxes[j])) {
-        faults.push_back({fmt::format("boxes {} and {} overlap", shown(boxes[i]), shown(boxes[j])),
-                          {boxes[i], boxes[j]}});
-      }
-    }
-  }
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (!judge.inside_window(buttons[i])) {
-      faults.push_back(
-          {fmt::format("button {} leaves the window", shown(buttons[i])), {buttons[i]}});
-    }
-    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-      if (judge.overlap(buttons[i], buttons[j])) {
-        faults.push_back(
-            {fmt::format("buttons {} and {} overlap", shown(buttons[i]), shown(buttons[j])),
-             {buttons[i], buttons[j]}});
-      }
-    }
-  }
-  return faults;
+  survey.judge_texts();
+  survey.judge_areas(survey.boxes, "box", "boxes", survey.buttons, "button");
+  survey.judge_areas(survey.buttons, "button", "buttons", {}, "");
+  return std::move(survey.faults);
 }
 
 }  // namespace radidode

@@ -38,7 +38,8 @@ std::function<void(Driver&)> menu_screen(std::string_view button) {
   };
 }
 
-std::function<void(Driver&)> board(BulletinMode mode, std::vector<std::string_view> clicks = {}) {
+std::function<void(Driver&)> board(BulletinMode mode,
+                                   const std::vector<std::string_view>& clicks = {}) {
   return [mode, clicks](Driver& play) {
     enter_garden(play);
     open_bulletin(play.game(), mode);
