@@ -46,7 +46,7 @@ void Game::quit() {
 void Game::settle_press() {
   Overlay topmost = Overlay::none;
   for (const OverlayEntity& each : world.all<OverlayEntity>()) {
-    topmost = std::max(topmost, each.overlay());
+    if (!kPassThroughOverlays.has(each.overlay())) topmost = std::max(topmost, each.overlay());
   }
   const Vec2 pointer = input.pointer();
   const SignUnder sign = SignMenu::sign_at(world, window_to_view(pointer));

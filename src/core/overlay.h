@@ -29,6 +29,10 @@ inline constexpr Overlays kModalOverlays{Overlay::main_menu, Overlay::keyboard};
 inline constexpr Overlays kModalOrIntroduction{Overlay::main_menu, Overlay::keyboard,
                                                Overlay::introduction};
 
+/// The paged hints and the introduction hold back only what lies under their pages and button:
+/// every other press goes where it would without them.
+inline constexpr Overlays kPassThroughOverlays{Overlay::tutorial, Overlay::introduction};
+
 /// An overlay is open while an entity of its kind exists. It holds nothing back itself: whatever
 /// lies beneath asks.
 class OverlayEntity : public GameEntity {

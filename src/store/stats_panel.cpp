@@ -171,7 +171,8 @@ void run_stats_panel(const GameEntity& owner, DrawList& out) {
     const double slide = selected->rslime_x / panel_scale(owner.state());
     if (slide < kSlideLength) {
       const Rect box = kBox.moved({slide, 0}).moved(right_aligned(owner.state()));
-      claim_area(owner, box.scaled(panel_scale(owner.state())));
+      // The corner icon and the chooser show through the panel, and answer there.
+      claim_backdrop(owner, box.scaled(panel_scale(owner.state())));
     }
     draw_panel(out, *selected, slide);
   }

@@ -1,8 +1,10 @@
+#include "core/ui/tutorial.h"
 #include "garden/plants/seed.h"
 #include "garden/props/bush.h"
 #include "minigames/frame/chooser.h"
 #include "services/bulletin/bulletin.h"
 #include "services/keyboard/keyboard.h"
+#include "services/menus/introduction.h"
 #include "store/store_game.h"
 
 // A press belongs to what it went down on, and to nothing beneath or beside it.
@@ -136,10 +138,8 @@ TEST_F(Presses, AnOpenBoardHoldsBackTheGardensControls) {
   play->wait(30);
   open_bulletin(play->game(), BulletinMode::calendar);
   play->wait(10);
-  play->tap(state().gui_size() - 48 * state().gui_scale());
   play->tap(Vec2(700, 20));
   play->wait(5);
-  EXPECT_FALSE(play->world().exists<GameSelect>());
   EXPECT_FALSE(play->game().is_open(Overlay::keyboard));
   play->game().close(Overlay::bulletin);
   play->wait(5);
@@ -213,6 +213,108 @@ TEST_F(Presses, ABagIsTakenWhereItShowsAndWhereAFingerLands) {
   play->wait(6);
   EXPECT_TRUE(seed->select);
   play->lift(0);
+}
+
+// The paged hints and the introduction take the presses on their pages and button, and pass on
+// every other.
+class UnderPages : public Presses, public testing::WithParamInterface<bool> {
+ protected:
+  void open_pages() {
+    if (GetParam()) {
+      play->world().spawn<GardenTutorials>({});
+    } else {
+      static constexpr std::array<std::string_view, 2> kPages{"One", "Two"};
+      play->world().spawn<ShowTutorial>({}, kPages);
+    }
+    play->wait(15);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, UnderPages, testing::Values(true, false),
+                         [](const auto& each) { return each.param ? "Introduction" : "Hint"; });
+
+TEST_P(UnderPages, AHoldStillCarriesACreature) {
+  // Clear of the pages and of their button.
+  save.garden.creatures[0].x = 400;
+  save.garden.creatures[0].y = 440;
+  enter_garden();
+  play->wait(30);
+  open_pages();
+  const Vec2 start = pip().position();
+  play->hold(play->window_position(pip()), 40);
+  play->glide(play->window_position(pip()) + Vec2(0, 60), 20);
+  EXPECT_TRUE(pip().select_hand);
+  play->release();
+  play->wait(2);
+  EXPECT_GT(pip().y, start.y + 30);
+}
+
+TEST_P(UnderPages, TheirButtonTakesItsPressesAlone) {
+  enter_garden();
+  play->wait(30);
+  open_pages();
+  const Vec2 next = where("Next");
+  const Handle<bush_tall> hedge = play->world().spawn<bush_tall>(play->game().window_to_view(next));
+  play->wait(5);
+  play->double_tap(next);
+  play->wait(kMenuOpening);
+  EXPECT_EQ(hedge->menu_open, 0);
+  EXPECT_FALSE(play->shows("One"));
+}
+
+TEST_F(Presses, TheChoosersButtonsAnswerUnderItsIntroduction) {
+  enter_garden();
+  play->wait(30);
+  state().shown(Hint::minigames) = false;
+  play->tap(play->world().first<GameRoom>()->icon_box().centre());
+  play->wait(20);
+  ASSERT_TRUE(play->game().is_open(Overlay::tutorial));
+  play->tap(play->world().first<GameSelect>()->place_of(Scene::MiniGame3));
+  play->wait(3);
+  EXPECT_EQ(play->game().scene(), Scene::MiniGame3);
+}
+
+TEST_F(Presses, TheIconClosesTheChooserThatABoardHides) {
+  enter_garden();
+  play->wait(30);
+  const Rect icon = play->world().first<GameRoom>()->icon_box();
+  play->tap(icon.centre());
+  play->wait(20);
+  play->tap(play->world().first<GameSelect>()->place_of(Scene::RaceRoom));
+  play->wait(20);
+  ASSERT_TRUE(play->game().is_open(Overlay::bulletin));
+  // The board's own buttons lie over most of the icon.
+  play->tap(Vec2(icon.right - 4, icon.bottom - 4));
+  play->wait(5);
+  EXPECT_FALSE(play->world().exists<GameSelect>());
+  EXPECT_TRUE(play->game().is_open(Overlay::bulletin));
+}
+
+// The stats panel lies over the chooser's corner. What shows through it answers there.
+class UnderTheStatsPanel : public Presses, public testing::WithParamInterface<Pixels> {};
+
+INSTANTIATE_TEST_SUITE_P(, UnderTheStatsPanel,
+                         testing::Values(Pixels{960, 540}, Pixels{1920, 1080}));
+
+TEST_P(UnderTheStatsPanel, TheIconAndTheChooserAnswer) {
+  settings.display = GetParam();
+  enter_garden();
+  play->wait(30);
+  const Vec2 stats_button = state().gui_size() * Vec2(1, 0) + Vec2(-32, 32) * state().fit_scale();
+  play->tap(stats_button);
+  play->wait(30);
+  ASSERT_TRUE(state().vsout);
+  play->tap(play->world().first<GameRoom>()->icon_box().centre());
+  play->wait(20);
+  ASSERT_TRUE(play->world().exists<GameSelect>());
+  EXPECT_FALSE(state().vsout) << "the panel makes way for the chooser";
+
+  play->tap(stats_button);
+  play->wait(30);
+  ASSERT_TRUE(state().vsout);
+  play->tap(play->world().first<GameSelect>()->place_of(Scene::rm_Dojo));
+  play->wait(5);
+  EXPECT_TRUE(play->game().is_open(Overlay::bulletin));
 }
 
 }  // namespace

@@ -43,6 +43,38 @@ TEST_F(NameEntry, AllThreePagesTypeANameThatSurvivesARestart) {
   EXPECT_EQ(name(), "Qq\";\\™. ");
 }
 
+// A finger that lands on the wrong key slides on to the right one; a press from elsewhere types
+// nothing.
+TEST_F(NameEntry, AKeyTypesWhereThePressComesUpIfItBeganOnTheKeyboard) {
+  const auto centre_of = [this](std::string_view label) {
+    for (const ShownText& shown : play.texts()) {
+      if (shown.text == label) return shown.centre;
+    }
+    return Vec2{-1, -1};
+  };
+  for (const bool by_finger : {false, true}) {
+    const std::string before = name();
+    const Vec2 a = centre_of("a");
+    const Vec2 s = centre_of("s");
+    const Vec2 space = place_of(SpecialKey::space);
+    for (const auto& [from, to] : {std::pair{a, s}, {space, s}, {Vec2(480, 60), s}}) {
+      if (by_finger) {
+        play.touch(0, from);
+        play.wait(4);
+        play.touch(0, to);
+        play.wait(4);
+        play.lift(0);
+      } else {
+        play.hold(from, 4);
+        play.glide(to, 4);
+        play.release();
+      }
+      play.wait(2);
+    }
+    EXPECT_EQ(name(), before + "ss") << (by_finger ? "by finger" : "by mouse");
+  }
+}
+
 TEST_F(NameEntry, AHeldDeleteRepeatsByWholeCharactersAndEndsInCapitals) {
   play.type("aé€π™");
   play.hold(place_of(SpecialKey::erase), 40);

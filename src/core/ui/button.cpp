@@ -34,17 +34,23 @@ ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const 
   return clicked ? ButtonState::clicked : ButtonState::hovered;
 }
 
-bool pointer_on(const GameEntity& caller, const Rect& area) {
+bool pointer_on(const GameEntity& caller, const Rect& area, Overlays seen_through) {
   PressRouter& presses = caller.game().presses;
-  presses.claim(caller, area);
+  presses.claim(caller, area, ClaimKind::control, seen_through);
   const Vec2 pointer = caller.state().gui_mouse();
-  if (!area.surrounds(pointer) || presses.covers(pointer, caller.overlay())) return false;
+  if (!area.surrounds(pointer) || presses.covers(pointer, caller.overlay(), seen_through)) {
+    return false;
+  }
   const Switch& left = caller.input().left();
   return !(left.held || left.released) || presses.is_on(caller, area);
 }
 
 void claim_area(const GameEntity& caller, const Rect& area) {
   caller.game().presses.claim(caller, area);
+}
+
+void claim_backdrop(const GameEntity& caller, const Rect& area) {
+  caller.game().presses.claim(caller, area, ClaimKind::backdrop);
 }
 
 bool is_pressing(const GameEntity& caller) {

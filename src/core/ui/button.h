@@ -5,6 +5,7 @@
 
 #include "art/common.h"
 #include "core/game_entity.h"
+#include "core/overlay.h"
 
 namespace radidode {
 
@@ -33,10 +34,14 @@ inline bool button_clicked(const GameEntity& caller, DrawList& out, const Button
 /// area, with no button of a higher overlay over it, and while the left button is down, whether
 /// its press went down in the area. Call it in every frame in which the area shows: it also
 /// claims the area, so that a press there belongs to the caller and to nothing beneath.
-bool pointer_on(const GameEntity& caller, const Rect& area);
+/// The backdrops of the overlays `seen_through` do not hide it.
+bool pointer_on(const GameEntity& caller, const Rect& area, Overlays seen_through = {});
 
-/// Claims an area that takes no press itself, such as a panel's back, for the caller.
+/// Claims an area that takes no press itself, such as a list's drag strip, for the caller.
 void claim_area(const GameEntity& caller, const Rect& area);
+/// Claims a panel's back or an overlay's dimming: the controls of the caller's overlay that lie
+/// on it take their presses, wherever they were drawn.
+void claim_backdrop(const GameEntity& caller, const Rect& area);
 
 /// Whether the left button is down, or has just come up, on a press that went down on one of
 /// the caller's areas.

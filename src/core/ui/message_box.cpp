@@ -26,7 +26,7 @@ Rect box_around(Vec2 centre, Vec2 text_size, double scale) {
 
 /// Without a `room` for the text, the box takes the text's own size. The box is kept inside the
 /// window where it rests, and then slides.
-void draw_speech(const Game& game, DrawList& out, Vec2 at, std::string_view text,
+Rect draw_speech(const Game& game, DrawList& out, Vec2 at, std::string_view text,
                  std::optional<Vec2> room, Vec2 slide) {
   const GameState& state = game.state;
   const double scale = kSpeechScale * state.fit_scale();
@@ -42,6 +42,7 @@ void draw_speech(const Game& game, DrawList& out, Vec2 at, std::string_view text
   out.frame(box, kSpeechRim, rim, radius);
   out.readable(box);
   out.text(text, box.centre(), style);
+  return box;
 }
 
 }  // namespace
@@ -57,13 +58,13 @@ void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view tex
   out.text(text, box.centre(), style);
 }
 
-void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text, Vec2 slide) {
+Rect draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text, Vec2 slide) {
   if (!game.host.platform().in_browser)
     return draw_speech(game, out, at, text, std::nullopt, slide);
   // The window's size is a factor already: with the whole scale, the box would outgrow a large one.
   const GameState& state = game.state;
   const double scale = kSpeechScale * state.capped_gui_scale();
-  draw_speech(game, out, at, text, state.gui_size() / Vec2(2, 8) * scale, slide);
+  return draw_speech(game, out, at, text, state.gui_size() / Vec2(2, 8) * scale, slide);
 }
 
 void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text) {
@@ -72,7 +73,7 @@ void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_vi
 
 void dim_screen(const GameEntity& overlay, DrawList& out) {
   const Rect window = overlay.state().gui_area();
-  claim_area(overlay, window);
+  if (!kPassThroughOverlays.has(overlay.overlay())) claim_backdrop(overlay, window);
   out.rectangle(window, {kBlack, 0.6});
 }
 

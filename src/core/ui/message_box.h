@@ -17,15 +17,16 @@ class GameEntity;
 void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text,
                   Clearance clearance = Clearance::window);
 
-/// The large speech box. In a browser its size is fixed, whatever the text. A sliding page is kept
-/// inside where it comes to rest, and moved from there by `slide`.
-void draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text,
+/// The large speech box, which it answers. In a browser its size is fixed, whatever the text. A
+/// sliding page is kept inside where it comes to rest, and moved from there by `slide`.
+Rect draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text,
                    Vec2 slide = {});
 
 /// The speech box for a crowded page: it hugs its text on every platform.
 void draw_snug_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text);
 
-/// Darkens the whole window beneath an overlay, which holds back every press there.
+/// Darkens the whole window beneath an overlay, which holds back every press there unless it
+/// is one that lets presses pass.
 void dim_screen(const GameEntity& overlay, DrawList& out);
 
 }  // namespace radidode

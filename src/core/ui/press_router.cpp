@@ -14,13 +14,25 @@ void PressRouter::next_frame() {
 
 void PressRouter::forget() { *this = {}; }
 
-void PressRouter::claim(const GameEntity& control, const Rect& area) {
-  claims_.push_back({control, control.overlay(), area});
+void PressRouter::claim(const GameEntity& control, const Rect& area, ClaimKind kind,
+                        Overlays seen_through) {
+  claims_.push_back({control, control.overlay(), area, kind, seen_through});
 }
 
-bool PressRouter::covers(Vec2 point, Overlay asker) const {
+bool PressRouter::Claim::hides(const Claim& lower) const {
+  return kind == ClaimKind::control || !lower.seen_through.has(layer);
+}
+
+bool PressRouter::Claim::lies_over(const Claim& earlier) const {
+  if (layer != earlier.layer) return layer > earlier.layer ? hides(earlier) : !earlier.hides(*this);
+  // Within an overlay, what is drawn later lies over what was drawn before; a backdrop lies under.
+  return kind == earlier.kind || kind == ClaimKind::control;
+}
+
+bool PressRouter::covers(Vec2 point, Overlay asker, Overlays seen_through) const {
   const auto in_the_way = [&](const Claim& claim) {
-    return claim.layer > asker && claim.area.surrounds(point);
+    const bool seen_past = claim.kind == ClaimKind::backdrop && seen_through.has(claim.layer);
+    return claim.layer > asker && !seen_past && claim.area.surrounds(point);
   };
   return std::any_of(claims_.begin(), claims_.end(), in_the_way) ||
          std::any_of(earlier_claims_.begin(), earlier_claims_.end(), in_the_way);
@@ -28,10 +40,9 @@ bool PressRouter::covers(Vec2 point, Overlay asker) const {
 
 const PressRouter::Claim* PressRouter::topmost_claim(Vec2 point) const {
   const Claim* topmost = nullptr;
-  // Later claims were drawn later, over the earlier ones of their layer.
   for (const Claim& claim : earlier_claims_) {
     if (!claim.area.surrounds(point) || !claim.control) continue;
-    if (topmost == nullptr || claim.layer >= topmost->layer) topmost = &claim;
+    if (topmost == nullptr || claim.lies_over(*topmost)) topmost = &claim;
   }
   return topmost;
 }
@@ -39,10 +50,12 @@ const PressRouter::Claim* PressRouter::topmost_claim(Vec2 point) const {
 void PressRouter::settle(Vec2 point, Overlay topmost, const GameEntity* sign, int sign_spot) {
   start_ = point;
   control_ = {};
+  control_layer_ = Overlay::none;
   sign_spot_ = 0;
   if (const Claim* claim = topmost_claim(point)) {
     owner_ = PressOwner::control;
     control_ = claim->control;
+    control_layer_ = claim->layer;
   } else if (topmost != Overlay::none) {
     owner_ = PressOwner::nobody;
   } else if (sign != nullptr) {
@@ -60,6 +73,10 @@ bool PressRouter::is_on(const GameEntity& control, const Rect& area) const {
 
 bool PressRouter::is_on(const GameEntity& control) const {
   return owner_ == PressOwner::control && control_.get() == &control;
+}
+
+bool PressRouter::is_on(Overlay layer) const {
+  return owner_ == PressOwner::control && control_ && control_layer_ == layer;
 }
 
 const Switch& world_button(const Game& game) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/game_entity.h"
+#include "core/overlay.h"
 #include "engine/input.h"
 
 namespace radidode {
@@ -13,6 +13,12 @@ enum class PressOwner {
   control,  ///< A screen-space button, zone or panel.
   sign,     ///< A signpost of an open sign menu.
   world,    ///< The scene itself: taps, holds, pick-ups and pans.
+};
+
+/// How a claimed area stands against the other claims of its overlay.
+enum class ClaimKind {
+  control,   ///< A button, key, icon or zone.
+  backdrop,  ///< A panel's back or an overlay's dimming, beneath every control of its overlay.
 };
 
 /// Gives every press one owner: the topmost thing under it when it went down.
@@ -27,15 +33,18 @@ class PressRouter {
   /// A scene starts: a press that is still held there is nobody's.
   void forget();
 
-  /// `control` shows an area that takes presses, in window pixels, in this frame.
-  void claim(const GameEntity& control, const Rect& area);
-  /// Whether a control of an overlay above `asker` lies at the point.
-  bool covers(Vec2 point, Overlay asker) const;
+  /// `control` shows an area that takes presses, in window pixels, in this frame. The backdrops
+  /// of the overlays `seen_through` do not hide it.
+  void claim(const GameEntity& control, const Rect& area, ClaimKind kind = ClaimKind::control,
+             Overlays seen_through = {});
+  /// Whether a claim of an overlay above `asker` lies at the point, other than a backdrop of the
+  /// overlays `seen_through`.
+  bool covers(Vec2 point, Overlay asker, Overlays seen_through = {}) const;
 
   /// Settles the owner of a press that has just gone down at the point. `topmost` is the
-  /// highest overlay open: any overlay holds back the signs and the world, and its claims the
-  /// controls beneath them. `sign` is the thing whose sign lies there, if any, and `sign_spot`
-  /// which of its signs.
+  /// highest overlay open that holds back the scene: it holds back the signs and the world, and
+  /// its claims the controls beneath them. `sign` is the thing whose sign lies there, if any, and
+  /// `sign_spot` which of its signs.
   void settle(Vec2 point, Overlay topmost, const GameEntity* sign, int sign_spot);
 
   PressOwner owner() const { return owner_; }
@@ -46,6 +55,8 @@ class PressRouter {
   bool is_on(const GameEntity& control, const Rect& area) const;
   /// Whether the press began on any area of this control.
   bool is_on(const GameEntity& control) const;
+  /// Whether the press began on a control of this overlay.
+  bool is_on(Overlay layer) const;
   /// Whether the press began on that sign of this thing's menu.
   bool is_on_sign(const GameEntity& thing, int spot) const {
     return owner_ == PressOwner::sign && control_.get() == &thing && sign_spot_ == spot;
@@ -59,6 +70,13 @@ class PressRouter {
     Handle<const GameEntity> control;
     Overlay layer;
     Rect area;
+    ClaimKind kind;
+    Overlays seen_through;
+
+    /// Whether it takes a press from `earlier`, a claim drawn before it at the same point.
+    bool lies_over(const Claim& earlier) const;
+    /// Whether it keeps a press from a claim of a lower overlay.
+    bool hides(const Claim& lower) const;
   };
 
   const Claim* topmost_claim(Vec2 point) const;
@@ -69,6 +87,7 @@ class PressRouter {
   PressOwner owner_ = PressOwner::nobody;
   Vec2 start_{};
   Handle<const GameEntity> control_;  ///< Or the thing whose sign it is.
+  Overlay control_layer_ = Overlay::none;
   int sign_spot_ = 0;
 };
 

@@ -15,10 +15,12 @@ void PagedOverlay::draw_gui(DrawList& out) {
   const Vec2 window = state().gui_size();
   const Vec2 rest{window.x / 2, window.y / 4};
   const std::string_view current = page(tutorial_currentmessage);
-  draw_tutorial(game(), out, rest, current, {-slide_left_, 0});
+  // The pages take the presses on them; all others pass to what lies beneath.
+  claim_area(*this, draw_tutorial(game(), out, rest, current, {-slide_left_, 0}));
   if (slide_left_ > 0 && tutorial_currentmessage > 1) {
     const double gone = kSlideLength - slide_left_ + 2 * out.measure(current, {.font = font6}).x;
-    draw_tutorial(game(), out, rest, page(tutorial_currentmessage - 1), {gone, 0});
+    claim_area(*this,
+               draw_tutorial(game(), out, rest, page(tutorial_currentmessage - 1), {gone, 0}));
   }
 
   const bool is_last = tutorial_currentmessage >= tutorial_totalmessages();

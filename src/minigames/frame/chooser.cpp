@@ -59,12 +59,15 @@ void GameRoom::draw_gui(DrawList& out) {
 void GameRoom::draw_icon(DrawList& out) {
   const Rect box = icon_box();
   out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(state().fit_scale())});
-  if (pointer_on(*this, box) && input().left().pressed) toggle_chooser();
+  // A bulletin hides the chooser but not the icon, which still closes it.
+  if (pointer_on(*this, box, Overlay::bulletin) && input().left().pressed) toggle_chooser();
 }
 
 void GameRoom::toggle_chooser() {
   if (auto* chooser = world().first<GameSelect>()) return chooser->destroy();
   world().spawn<GameSelect>({});
+  // The stats panel lies over the chooser's corner: it makes way.
+  state().vsout = false;
 }
 
 // Behind the icon, so that the buttons come out from under it.

@@ -8,10 +8,14 @@ namespace radidode {
 
 /// The icon in the garden's bottom right corner, which opens and closes the chooser.
 class GameRoom : public GameEntity {
+ public:
+  /// Where the icon shows, in window pixels.
+  Rect icon_box() const;
+
+ private:
   void step() override;
   void draw_gui(DrawList& out) override;
 
-  Rect icon_box() const;
   void draw_icon(DrawList& out);
   void toggle_chooser();
 };

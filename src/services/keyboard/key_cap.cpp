@@ -1,5 +1,6 @@
 #include "services/keyboard/key_cap.h"
 
+#include "core/game.h"
 #include "core/ui/button.h"
 #include "core/ui/style.h"
 #include "engine/input.h"
@@ -11,8 +12,15 @@ bool any_button_held(const Input& input) {
 }
 
 KeyTouch touch_of_key(const GameEntity& owner, const Rect& box) {
-  if (!pointer_on(owner, box)) return {};
+  // A finger that missed may slide on to the key it meant, so a press that began on any key
+  // works the key it comes up on; one that began off the keyboard works none.
+  claim_area(owner, box);
   const Input& input = owner.input();
+  const PressRouter& presses = owner.game().presses;
+  const Vec2 pointer = owner.state().gui_mouse();
+  if (!box.surrounds(pointer) || presses.covers(pointer, owner.overlay())) return {};
+  const bool left_busy = input.left().held || input.left().released;
+  if (left_busy && !presses.is_on(Overlay::keyboard)) return {};
   return {.pressed = any_button_held(input),
           .struck = input.left().released || input.right().released || input.middle().released};
 }

@@ -42,6 +42,8 @@ class KeyLayout {
 
   double left() const { return left_; }
   double top() const { return top_; }
+  /// The whole keyboard, gaps and all.
+  Rect area() const { return Rect::at({left_, top_}, {keyboardWidth, keyboardHeight}); }
   /// Window pixels per unit.
   double scale() const;
 

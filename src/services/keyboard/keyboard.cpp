@@ -4,6 +4,7 @@
 
 #include "art/keyboard.h"
 #include "core/game.h"
+#include "core/ui/button.h"
 #include "creatures/deze.h"
 #include "engine/utf8.h"
 #include "services/keyboard/key.h"
@@ -80,6 +81,8 @@ void Keyboard::key_events() {
 }
 
 void Keyboard::step() {
+  // A press between the keys is the keyboard's too, so it may slide on to a key.
+  claim_backdrop(*this, layout().area());
   pressed_.reset();
   for (const SpecialKey special : kSpecialKeys) {
     const KeyTouch touch = touch_of_key(*this, layout().box_of(special));
