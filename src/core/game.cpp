@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/camera/camera_rig.h"
-#include "core/hand/hand.h"
-#include "core/save/save_game.h"
+#include "core/convert.h"
+#include "core/lens.h"
 #include "core/save/save_store.h"
 #include "core/stage.h"
-#include "core/ui/sign_menu.h"
 
 namespace radidode {
 
@@ -29,28 +27,18 @@ void Game::run_frame() {
   input.advance(host.take_input());
   presses.next_frame();
   edge_furniture.next_frame();
-  if (input.left().pressed) settle_press();
+  if (input.left().pressed) housekeeper_->settle_press();
   draw_list_.begin_frame(host.window().size());
   world.run_frame(draw_list_);
 }
 
 void Game::suspend() {
-  if (!has_ended()) save_game(*this);
+  if (!has_ended()) housekeeper_->save_before_sleep();
 }
 
 void Game::quit() {
   world.end_game();
   world.settle();
-}
-
-void Game::settle_press() {
-  Overlay topmost = Overlay::none;
-  for (const OverlayEntity& each : world.all<OverlayEntity>()) {
-    if (!kPassThroughOverlays.has(each.overlay())) topmost = std::max(topmost, each.overlay());
-  }
-  const Vec2 pointer = input.pointer();
-  const SignUnder sign = SignMenu::sign_at(world, window_to_view(pointer));
-  presses.settle(pointer, topmost, sign.thing, sign.spot);
 }
 
 bool Game::is_open(Overlays overlays) const {
@@ -65,11 +53,14 @@ void Game::close(Overlay overlay) const {
   }
 }
 
-CameraTarget* Game::camera_target() const { return hand_->camera_target.get(); }
+void Game::attach_camera(Handle<CameraTarget> target, const Lens& lens) {
+  camera_target_ = std::move(target);
+  lens_ = &lens;
+}
 
 Vec2 Game::to_view(const Vec3& point) const {
-  const CameraTarget* target = camera_target();
-  return target != nullptr ? Convert_3d(point, target->projection(), world.view.size())
+  const Lens* camera = lens();
+  return camera != nullptr ? Convert_3d(point, camera->projection(), world.view.size())
                            : Vec2(point);
 }
 
@@ -91,12 +82,39 @@ void Game::build_scene(int scene) {
   scene_ = static_cast<Scene>(scene);
   world.view = Rect::at({}, kDesignSize);
   presses.forget();
-  world.spawn<Hand>({});
+  stage.spawn_hand(*this);
   stage.populate(*this);
 }
 
 void Game::setup_camera(DrawList& out) {
-  if (const CameraTarget* target = camera_target()) out.use_camera(target->camera());
+  if (const Lens* camera = lens()) out.use_camera(camera->camera());
+}
+
+// What every entity reaches through the game.
+Game& GameEntity::game() const { return static_cast<Game&>(world().director()); }
+GameState& GameEntity::state() const { return game().state; }
+const Input& GameEntity::input() const { return game().input; }
+Random& GameEntity::random() const { return game().random; }
+Hand& GameEntity::hand() const { return game().hand(); }
+
+void GameEntity::update_screen_position() {
+  const Vec2 shown_at = game().to_view(position_3d());
+  x_2d = shown_at.x;
+  y_2d = shown_at.y;
+}
+
+bool GameEntity::inCameraView() const {
+  if (const Lens* camera = game().lens()) {
+    constexpr Rect kReach{-1344, -1485, 1344, 540};
+    return kReach.surrounds(position() - camera->looked_at());
+  }
+  const Rect& view = world().view;
+  return Rect::around(view.centre(), view.size() * 3.0).surrounds(position());
+}
+
+const Switch& world_button(const Game& game) {
+  static constexpr Switch kIdle{};
+  return game.presses.is_world() ? game.input.left() : kIdle;
 }
 
 }  // namespace radidode

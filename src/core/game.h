@@ -3,10 +3,10 @@
 #include <chrono>
 #include <string_view>
 
+#include "core/edge_furniture.h"
 #include "core/game_state.h"
 #include "core/overlay.h"
-#include "core/ui/keep_inside.h"
-#include "core/ui/press_router.h"
+#include "core/press_router.h"
 #include "engine/draw_list.h"
 #include "engine/host.h"
 #include "engine/random.h"
@@ -15,10 +15,26 @@
 namespace radidode {
 
 class CameraTarget;
+class Lens;
 class SaveStore;
 class Stage;
 
+/// What the game asks of the `Hand`, which keeps house in every scene.
+class Housekeeper {
+ public:
+  /// Gives a press that has just gone down its owner, first thing in the frame.
+  virtual void settle_press() = 0;
+  /// Saves what the scene can change, before the program is put to sleep.
+  virtual void save_before_sleep() = 0;
+
+ protected:
+  ~Housekeeper() = default;
+};
+
 /// One run of the game. It is in the garden, with the menu up, once it is constructed.
+/// The left button as the world sees it: idle unless the press is the world's.
+const Switch& world_button(const Game& game);
+
 class Game final : public Program, public Director {
  public:
   Game(Host& machine, Stage& scenes);
@@ -53,7 +69,10 @@ class Game final : public Program, public Director {
   void close(Overlay overlay) const;
 
   /// Null in 2D.
-  CameraTarget* camera_target() const;
+  CameraTarget* camera_target() const { return camera_target_.get(); }
+  const Lens* lens() const { return camera_target_ ? lens_ : nullptr; }
+  /// The camera rig makes itself known as it comes.
+  void attach_camera(Handle<CameraTarget> target, const Lens& lens);
   /// In 2D the view's coordinates are the scene's; in 3D they are window pixels.
   Vec2 to_view(const Vec3& point) const;
   Vec2 window_to_view(Vec2 pixel) const;
@@ -73,13 +92,13 @@ class Game final : public Program, public Director {
  private:
   friend class Hand;  // Makes itself known before it builds the rest of the scene.
 
-  /// Gives a press that has just gone down its owner.
-  void settle_press();
-
   std::unique_ptr<SaveStore> saves_;
   DrawList draw_list_;
   Scene scene_ = Scene::DezeGarden;
   Hand* hand_ = nullptr;
+  Housekeeper* housekeeper_ = nullptr;  ///< The same `Hand`.
+  Handle<CameraTarget> camera_target_;
+  const Lens* lens_ = nullptr;
 };
 
 }  // namespace radidode

@@ -12,6 +12,8 @@ class Stage {
  public:
   virtual ~Stage() = default;
 
+  /// Spawns the `Hand`, the first entity of every scene.
+  virtual void spawn_hand(Game& game) = 0;
   /// Spawns all that the current scene holds besides its `Hand`.
   virtual void populate(Game& game) = 0;
   virtual void rebuild_garden(Game& game, const GardenData& garden) = 0;

@@ -3,7 +3,7 @@
 #include "art/common.h"
 #include "core/game.h"
 #include "core/hand/hand.h"
-#include "core/hand/pet.h"
+#include "core/pet.h"
 #include "creatures/growth.h"
 #include "creatures/vazud.h"
 #include "garden/layout/block.h"
@@ -92,7 +92,7 @@ void Vazud::findpoint(Vec2 point) {
 }
 
 void Vazud::react_to_hand() {
-  if (!world_button(game()).held || std::abs(hand().distance) <= kSlowestSwipe) return;
+  if (!world_button(game()).held || std::abs(hand().pointer_speed()) <= kSlowestSwipe) return;
   if (!hand().shape().touches(centred_box())) return;
   if (state().control_touch_scheme == HandMode::kick) take_kick();
   if (state().control_touch_scheme == HandMode::pet) enjoy_petting();
@@ -100,7 +100,7 @@ void Vazud::react_to_hand() {
 
 void Vazud::take_kick() {
   start_action(spr_beingtossed, 2000);
-  head_for(hand().position(), hand().distance / 2);
+  head_for(hand().position(), hand().pointer_speed() / 2);
   friction = 0.2;
   vabuse += 1;
   vmood -= 15;
@@ -110,13 +110,13 @@ void Vazud::take_kick() {
 void Vazud::enjoy_petting() {
   become_selected();
   vmood += 0.5;
-  hand().petting_vazud_v = true;
-  if (is_crossing_water(sprite)) return;
+  const bool crossing = is_crossing_water(sprite);
+  hand().pet(!crossing);
+  if (crossing) return;
 
   start_action(spr_beingpet, vsleep + 3);
   vmood += 0.1;
-  hand().sprite = spr_HandPet;
-  facing = hand().distance < 0 ? -1 : 1;
+  facing = hand().pointer_speed() < 0 ? -1 : 1;
 }
 
 bool Vazud::can_reach(const Entity& thing) const {

@@ -2,7 +2,7 @@
 
 #include "art/common.h"
 #include "core/game.h"
-#include "core/hand/pet.h"
+#include "core/pet.h"
 
 namespace radidode {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/hand/pet.h"
+#include "core/pet.h"
 #include "core/save/save_data.h"
 #include "core/ui/sign_menu.h"
 #include "creatures/vazud.h"

@@ -5,13 +5,10 @@
 
 namespace radidode {
 
-void Carriable::take_hold() {
-  select = true;
-  hand().select = true;
-}
+void Carriable::take_hold() { hand().take(*this); }
 
 void Carriable::take_hold_on_press(const Rect& box, Vec2 shown_size) {
-  if (!world_button(game()).pressed || hand().select) return;
+  if (!world_button(game()).pressed || hand().holds_something()) return;
   if (box.surrounds(state().ground_pointer()) || is_picture_pointed_at(shown_size)) take_hold();
 }
 
@@ -29,15 +26,15 @@ bool Carriable::follow_hand() {
   } else {
     select = false;
     dropped = true;
-    hand().select = false;
+    hand().let_go();
   }
   return select;
 }
 
 void Carriable::throw_if_dropped() {
   constexpr double kSlowestThrow = 2;
-  if (!dropped || hand().distance <= kSlowestThrow) return;
-  head_for(hand().position(), hand().distance / 2);
+  if (!dropped || hand().pointer_speed() <= kSlowestThrow) return;
+  head_for(hand().position(), hand().pointer_speed() / 2);
   friction = 0.2;
 }
 

@@ -5,6 +5,7 @@
 #include "art/rock_paper_scissors.h"
 #include "art/scenery.h"
 #include "core/game.h"
+#include "core/hand/hand.h"
 #include "garden/scenery/backdrop.h"
 #include "minigames/frame/game_over.h"
 #include "minigames/frame/start_overlay.h"
@@ -65,6 +66,8 @@ void spawn_content(Game& game) {
 }
 
 }  // namespace
+
+void Scenes::spawn_hand(Game& game) { game.world.spawn<Hand>({}); }
 
 void Scenes::populate(Game& game) {
   spawn_content(game);

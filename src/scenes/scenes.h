@@ -8,6 +8,7 @@ namespace radidode {
 class Scenes final : public Stage {
  public:
   // scenes.cpp
+  void spawn_hand(Game& game) override;
   void populate(Game& game) override;
   void open(Game& game, Overlay overlay) override;
   Handle<Entity> create_backdrop(Game& game) override;

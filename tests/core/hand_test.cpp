@@ -1,6 +1,6 @@
 #include "art/creatures.h"
 #include "core/bare_game.h"
-#include "core/hand/pet.h"
+#include "core/pet.h"
 
 namespace radidode {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(HandTest, AHoldPicksACreatureUpUnlessSomethingIsInTheWay) {
   auto& pet = game->world.spawn<TestPet>(kSpot);
   EXPECT_EQ(frames_to_pick_up(pet), 15);
   EXPECT_TRUE(pet.sss);
-  EXPECT_FALSE(pet.select_hand || game->hand().select);
+  EXPECT_FALSE(pet.select_hand || game->hand().holds_something());
   EXPECT_EQ(frames_to_pick_up(pet), 10);
 
   state().control_touch_scheme = HandMode::kick;

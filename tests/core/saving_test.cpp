@@ -1,5 +1,5 @@
 #include "core/bare_game.h"
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
 #include "core/save/save_store.h"
 
 namespace radidode {

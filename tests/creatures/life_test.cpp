@@ -259,7 +259,7 @@ TEST_F(Life, ATrumpetInTheBackpackIsTheOneTrumpet) {
   const auto trumpets = [&] {
     int count = 0;
     for (const Fruit& fruit : world().all<Fruit>()) count += fruit.is_trumpet() ? 1 : 0;
-    for (const auto& stored : play->game().hand().backpack.fruit_inventory) {
+    for (const auto& stored : play->game().hand().backpack().fruit_inventory) {
       count += stored.sprite == spr_Trumpet ? 1 : 0;
     }
     return count;

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
 #include "platform/common/folder_files.h"
 #include "playtest/driver.h"
 #include "support/scratch_folder.h"

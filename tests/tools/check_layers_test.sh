@@ -18,7 +18,12 @@ while read -r expected folder header; do
   fi
 done <<'CASES'
 passes  minigames/race  "store/panel.h"
-passes  core            "art/goods.h"
+passes  core/ui         "art/goods.h"
+passes  core/ui         "core/game.h"
+passes  core/hand       "core/camera/camera_rig.h"
+fails   core/camera     "core/hand/hand.h"
+fails   core/save       "core/game.h"
+fails   core            "core/ui/button.h"
 passes  engine          <glm/vec2.hpp>
 passes  platform/gl     <GLES3/gl3.h>
 passes  platform/gl     "engine/picture.h"

@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/hand/save_game.h"
 #include "core/save/save_format.h"
-#include "core/save/save_game.h"
 #include "platform/common/folder_files.h"
 #include "playtest/driver.h"
 #include "stress/busy_save.h"

@@ -1,9 +1,8 @@
 #include "core/camera/camera_rig.h"
 
+#include "core/camera/panning.h"
 #include "core/game.h"
-#include "core/hand/hand.h"
-#include "core/hand/panning.h"
-#include "core/hand/pet.h"
+#include "core/pet.h"
 #include "core/stage.h"
 #include "core/ui/tutorial.h"
 
@@ -80,7 +79,7 @@ void Viewer::draw(DrawList& /*out*/) {
   const auto pan = [&](double moved, double place, double limit, double& glide) {
     if ((moved < -1 && place < limit) || (moved > 1 && place > 0 && length_of(travel) > 3)) {
       glide = -moved;
-      hand().held_frames = 1;
+      game().presses.capture(PressOwner::camera);
     }
   };
   const Rect area = garden_area(state());
@@ -100,8 +99,8 @@ void Viewer::zoom_out(double stride) {
 
 bool Viewer::may_pan() const {
   constexpr int kDelay = 5;
-  return v_m_time2 > kDelay && !state().pointer_over_side_panel() && !hand().select &&
-         !game().camera_target()->is_following() &&
+  return v_m_time2 > kDelay && !state().pointer_over_side_panel() &&
+         game().presses.owner() != PressOwner::held && !game().camera_target()->is_following() &&
          !game().is_open({Overlay::bulletin, Overlay::keyboard});
 }
 

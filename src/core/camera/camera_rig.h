@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/camera/convert.h"
+#include "core/convert.h"
 #include "core/game_entity.h"
+#include "core/lens.h"
 
 namespace radidode {
 
@@ -41,7 +42,7 @@ class Viewer : public GameEntity {
 };
 
 /// The point on the ground at which the 3D camera looks.
-class CameraTarget : public GameEntity {
+class CameraTarget : public GameEntity, public Lens {
  public:
   explicit CameraTarget(Viewer& viewer) : viewer_(viewer) {}
 
@@ -50,9 +51,9 @@ class CameraTarget : public GameEntity {
   double yspeed = 0;
 
   bool is_following() const { return follow_id && *follow_id; }
-  Camera camera() const;
-  /// Worked out again only when the camera has moved: every entity asks in every frame.
-  const Projection& projection() const;
+  Camera camera() const override;
+  const Projection& projection() const override;
+  Vec2 looked_at() const override { return position(); }
   /// Puts the pointer's point on the ground into the game state.
   void pick_ground();
 

@@ -6,8 +6,8 @@
 #include "core/camera/camera_rig.h"
 #include "core/game.h"
 #include "core/hand/display.h"
-#include "core/hand/pet.h"
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
+#include "core/pet.h"
 #include "core/save/save_store.h"
 #include "core/stage.h"
 #include "core/ui/message_box.h"
@@ -49,6 +49,7 @@ void bank_arcade_score(Game& game) {
 
 void Hand::create() {
   game().hand_ = this;
+  game().housekeeper_ = this;
   sprite = spr_Hand;
   frame_speed = 0.2;
   depth = kDepthIn2d;
@@ -63,7 +64,7 @@ void Hand::create() {
   state().d3d_mouse_y = y;
 
   if (game().in_garden()) {
-    backpack = game().saves().saved.backpack;
+    backpack_ = game().saves().saved.backpack;
     game().stage.rebuild_garden(game(), game().saves().saved.garden);
     fold_in_after(2);
   }
@@ -74,6 +75,8 @@ void Hand::create() {
 }
 
 void Hand::game_start() { game().stage.open(game(), Overlay::main_menu); }
+
+void Hand::save_before_sleep() { save_game(game()); }
 
 void Hand::scene_end() {
   bank_arcade_score(game());
@@ -201,14 +204,15 @@ void Hand::go_3D() {
   v_switch = true;
   follow_window(game());
   const Vec2 start = kDesignSize / 2.0;
-  camera_target = world().spawn<CameraTarget>(start, world().spawn<Viewer>(start));
+  CameraTarget& camera = world().spawn<CameraTarget>(start, world().spawn<Viewer>(start));
+  game().attach_camera(camera, camera);
 }
 
 void Hand::leave_3d() {
   state().D3D_Enable = false;
   depth = kDepthIn2d;
   v_switch = true;
-  camera_target->destroy();
+  game().camera_target()->destroy();
   // In 3D the view was the window; the 2D view starts again from the scene's corner.
   world().view = Rect::at({}, kDesignSize);
 }

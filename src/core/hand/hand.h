@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/game.h"
 #include "core/game_entity.h"
 #include "core/hand/pointer_trail.h"
 #include "core/hand/view_control.h"
+#include "core/holdable.h"
 #include "core/records.h"
 
 namespace radidode {
@@ -14,18 +16,32 @@ enum class BackpackList { creatures, fruit, items };
 /// The player's hand, at the pointer's point on the ground. It is the first entity of every
 /// scene: its creation starts the scene and it keeps house there. Its sprite is its pose, never
 /// drawn.
-class Hand : public GameEntity {
+class Hand : public GameEntity, public Housekeeper {
  public:
-  bool select = false;           ///< It holds something. Every release clears this.
-  bool petting_vazud_v = false;  ///< It is petting a creature. Likewise.
-  double distance = 0;           ///< The pointer's speed; negative when fast and to the right.
-  int held_frames = 0;           ///< Of the left button, over all presses.
-  bool v_switch = true;          ///< Apply the display choice at the next end-step.
+  // What the rest of the game reads of it.
 
-  PointerTrail trail;
-  Backpack backpack;  ///< In the garden only.
-  Handle<CameraTarget> camera_target;
+  /// Whether it holds something, from the pick-up until the press comes up.
+  bool holds_something() const { return game().presses.owner() == PressOwner::held; }
+  /// Whether it may pick up something new: it holds nothing, pets nothing and the camera follows
+  /// nobody.
+  bool is_free() const;
+  /// The pointer's speed; negative when fast and to the right.
+  double pointer_speed() const { return distance; }
+  const PointerTrail& pointer_trail() const { return trail; }
+  /// In the garden only.
+  const Backpack& backpack() const { return backpack_; }
 
+  // A press of the world, as the things of the world take it over. Every release ends it.
+
+  /// The thing is in the hand until the press comes up.
+  void take(Holdable& thing);
+  /// Lets go of what it holds while the press goes on.
+  void let_go() { game().presses.end_capture(); }
+  /// The press is petting a creature; the hand takes the petting pose unless `pose` is false.
+  void pet(bool pose);
+
+  /// Applies the display choice at the next end-step.
+  void apply_display_later() { v_switch = true; }
   /// Moves every marked `Storable` into the backpack, that many frames from now.
   void fold_in_after(int frames) { set_timer(Timer::fold_in, frames); }
   /// Puts a row, counted from 1, back into the garden in the next frame.
@@ -66,7 +82,10 @@ class Hand : public GameEntity {
   void fold_in();
   void take_out_cued(BackpackList list);
 
+  void save_before_sleep() override;
+
   // hand_pointer.cpp: taps, holds and drops.
+  void settle_press() override;
   void begin_step() override;
   void pointer_events() override;
   void animation_end() override;
@@ -78,6 +97,12 @@ class Hand : public GameEntity {
   void count_double_tap();
   void place_by_arrow_keys();
   void draw_hold_discs(DrawList& out) const;
+
+  double distance = 0;   ///< The pointer's speed; negative when fast and to the right.
+  int held_frames = 0;   ///< Of the left button, over all presses.
+  bool v_switch = true;  ///< Apply the display choice at the next end-step.
+  PointerTrail trail;
+  Backpack backpack_;
 
   ViewControl view_control_;
   double vazud_hold_timer = 0;  ///< Progress toward picking a creature up.

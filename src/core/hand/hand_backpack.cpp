@@ -13,7 +13,7 @@ void Hand::take_out(BackpackList list, int row) {
 
 void Hand::fold_in() {
   for (Storable& thing : world().all<Storable>()) {
-    if (thing.in_inventory) thing.pack_into(backpack);
+    if (thing.in_inventory) thing.pack_into(backpack_);
   }
 }
 
@@ -26,11 +26,11 @@ void Hand::take_out_cued(BackpackList list) {
   };
   switch (list) {
     case BackpackList::creatures:
-      return take_from(backpack.vazud_inventory);
+      return take_from(backpack_.vazud_inventory);
     case BackpackList::fruit:
-      return take_from(backpack.fruit_inventory);
+      return take_from(backpack_.fruit_inventory);
     case BackpackList::items:
-      return take_from(backpack.item_inventory);
+      return take_from(backpack_.item_inventory);
   }
 }
 

@@ -3,7 +3,8 @@
 #include "core/game.h"
 #include "core/hand/display.h"
 #include "core/hand/hand.h"
-#include "core/hand/pet.h"
+#include "core/hand/holding.h"
+#include "core/pet.h"
 #include "core/ui/double_tap.h"
 #include "core/ui/sign_menu.h"
 
@@ -21,6 +22,16 @@ constexpr double kChargeNeeded = 60;
 constexpr double kFullCharge = 225;
 
 }  // namespace
+
+void Hand::settle_press() {
+  Overlay topmost = Overlay::none;
+  for (const OverlayEntity& each : world().all<OverlayEntity>()) {
+    if (!kPassThroughOverlays.has(each.overlay())) topmost = std::max(topmost, each.overlay());
+  }
+  const Vec2 pointer = input().pointer();
+  const SignUnder sign = SignMenu::sign_at(world(), game().window_to_view(pointer));
+  game().presses.settle(pointer, topmost, sign.thing, sign.spot);
+}
 
 void Hand::begin_step() {
   follow_window(game());
@@ -50,11 +61,29 @@ void Hand::pointer_events() {
 
 void Hand::animation_end() { sprite = spr_Hand; }
 
+bool Hand::is_free() const {
+  // The hand is `select` while it holds something and `petting_vazud_v` while it pets.
+  const PressOwner owner = game().presses.owner();
+  const CameraTarget* camera = game().camera_target();
+  return owner != PressOwner::held && owner != PressOwner::pet && owner != PressOwner::camera &&
+         !(camera != nullptr && camera->follow_id);
+}
+
+void Hand::take(Holdable& thing) {
+  thing.select = true;
+  game().presses.capture(PressOwner::held);
+}
+
+void Hand::pet(bool pose) {
+  game().presses.capture(PressOwner::pet);
+  if (pose) sprite = spr_HandPet;
+}
+
 void Hand::hold() {
   if (sprite != spr_HandPet) sprite = spr_HandSelect;
   if (++held_frames <= kHoldDelay) return;
   if (check_for_hold(game(), HoldCategory::creature)) charge_pick_up();
-  if (select) ViewControl::carry_scroll(game());
+  if (holds_something()) ViewControl::carry_scroll(game());
 }
 
 void Hand::charge_pick_up() {
@@ -69,7 +98,7 @@ void Hand::charge_pick_up() {
   if (vazud_hold_timer <= kChargeNeeded || pet->is_being_petted()) return;
 
   vazud_hold_timer = 0;
-  select = true;
+  game().presses.capture(PressOwner::held);
   select_only(world(), pet);
   pet->select_hand = true;
   pet->entity().move_to({x, y + 25});
@@ -82,9 +111,8 @@ void Hand::release() {
     tap = 0;
     close_menus_around();
   }
-  petting_vazud_v = false;
+  game().presses.end_capture();
   vazud_hold_timer = 0;
-  select = false;
   for (Pet& pet : world().all<Pet>()) pet.select_hand = false;
 }
 

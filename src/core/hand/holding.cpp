@@ -6,20 +6,24 @@
 
 namespace radidode {
 
-bool Holdable::claims_hand() const {
-  if (category_ == HoldCategory::other) return false;
-  const double share = category_ == HoldCategory::fruit ? 1 : 0.5;
-  return select ||
-         entity_.hand().shape().touches(Rect::around(entity_.position(), entity_.size() * share));
+namespace {
+
+/// Whether it is in the hand or under it, and so in the way of other kinds.
+bool claims_hand(const Holdable& thing, const Hand& hand) {
+  if (thing.category() == HoldCategory::other) return false;
+  const double share = thing.category() == HoldCategory::fruit ? 1 : 0.5;
+  const GameEntity& entity = thing.entity();
+  return thing.select ||
+         hand.shape().touches(Rect::around(entity.position(), entity.size() * share));
 }
 
+}  // namespace
+
 bool check_for_hold(const Game& game, HoldCategory category) {
-  const Hand& hand = game.hand();
-  const CameraTarget* camera = game.camera_target();
-  if (hand.select || hand.petting_vazud_v || (camera != nullptr && camera->follow_id)) return false;
+  if (!game.hand().is_free()) return false;
   if (game.state.vout && game.state.pointer_over_side_panel()) return false;
-  return game.world.find<Holdable>([category](const Holdable& other) {
-    return other.category() != category && other.claims_hand();
+  return game.world.find<Holdable>([&](const Holdable& other) {
+    return other.category() != category && claims_hand(other, game.hand());
   }) == nullptr;
 }
 

@@ -1,45 +1,10 @@
 #pragma once
 
-#include "core/game_entity.h"
-#include "core/records.h"
+#include "core/holdable.h"
 
 namespace radidode {
 
-/// Toys and tiles are `other`: they are never in the way.
-enum class HoldCategory { egg, fruit, seed, creature, item, other };
-
-/// A thing that competes for the hand. It passes itself: `Holdable(*this, HoldCategory::egg)`.
-class Holdable {
- public:
-  bool select = false;  ///< The hand holds it.
-
-  GameEntity& entity() const { return entity_; }
-  HoldCategory category() const { return category_; }
-  /// Whether it is in the hand or under it, and so in the way of other kinds.
-  bool claims_hand() const;
-
- protected:
-  Holdable(GameEntity& entity, HoldCategory category) : entity_(entity), category_(category) {}
-  virtual ~Holdable() = default;
-
- private:
-  GameEntity& entity_;
-  HoldCategory category_;
-};
-
 /// Whether the hand is free to pick up a thing of this kind.
 bool check_for_hold(const Game& game, HoldCategory category);
-
-/// A thing that can go into the backpack. It marks itself and calls `Hand::fold_in_after`.
-class Storable {
- public:
-  bool in_inventory = false;
-
-  /// Appends its row and destroys itself.
-  virtual void pack_into(Backpack& backpack) = 0;
-
- protected:
-  virtual ~Storable() = default;
-};
 
 }  // namespace radidode

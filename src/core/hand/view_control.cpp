@@ -1,10 +1,10 @@
 #include "core/hand/view_control.h"
 
 #include "core/camera/camera_rig.h"
+#include "core/camera/panning.h"
 #include "core/game.h"
 #include "core/hand/display.h"
 #include "core/hand/hand.h"
-#include "core/hand/panning.h"
 
 namespace radidode {
 namespace {
@@ -36,7 +36,7 @@ void ViewControl::step(Game& game) {
   if (game.in_garden() &&
       !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
     zoom(game);
-    if (!state.side_panel_out() && !game.hand().select) drag(game);
+    if (!state.side_panel_out() && !game.hand().holds_something()) drag(game);
   }
   drag_start_ = game.input.pointer();
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "core/edge_furniture.h"
 #include "engine/draw_list.h"
 
 // Signs, question boxes, bubbles, hints and tooltips are moved inward, never shrunk, so that they
@@ -10,18 +9,6 @@
 namespace radidode {
 
 class Game;
-
-/// The buttons and icons at the window's edges, in window pixels. Their owners name them in
-/// their step, every frame, before anything is drawn.
-class EdgeFurniture {
- public:
-  void next_frame() { zones_.clear(); }
-  void add(const Rect& zone) { zones_.push_back(zone); }
-  const std::vector<Rect>& zones() const { return zones_; }
-
- private:
-  std::vector<Rect> zones_;
-};
 
 enum class Clearance { window, window_and_furniture };
 

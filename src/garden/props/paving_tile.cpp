@@ -40,7 +40,7 @@ void ground_object::step() {
   // The hit boxes go by the entity's size, which is the cell whatever the picture.
   if (const Vec2 picture = game().host.atlas()[sprite].size; picture.x > 0) scale = kCell / picture;
   if (!placed) return fix_on_double_tap();
-  if (std::exchange(select, false)) hand().select = false;
+  if (std::exchange(select, false)) hand().let_go();
   menu_step();
 }
 
@@ -87,11 +87,14 @@ void ground_object::look_for_neighbours() {
 
 void ground_object::fix_on_double_tap() {
   update_screen_position();
-  if (!state().doubletapped || !canplace || hand().select || game().is_open(kModalOverlays)) return;
-  if (!screen_box().surrounds(game().view_pointer())) return;
+  if (!state().doubletapped || !canplace || !is_double_tap_target()) return;
   placed = true;
-  hand().select = true;  // One double tap fixes one tile.
   for (ground_object& tile : world().all<ground_object>()) tile.close_menu();
+}
+
+bool ground_object::is_tapped() const {
+  if (placed) return cell().surrounds(state().ground_pointer());
+  return screen_box().surrounds(game().view_pointer());
 }
 
 void ground_object::return_to_lawn() {

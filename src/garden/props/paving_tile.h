@@ -35,7 +35,8 @@ class ground_object : public Carriable,
   std::vector<Sign> signs() const override { return {{Spot::top, "Destroy"}}; }
   void chosen(Spot /*spot*/) override { ask_to_confirm(); }
   void confirmed() override;
-  bool is_tapped() const override { return cell().surrounds(state().ground_pointer()); }
+  /// A bag is fixed where it shows, a laid tile opens its menu on its cell.
+  bool is_tapped() const override;
   void save_to(GardenData& garden) const override;
 
   Rect cell() const { return Rect::around(position(), Vec2(kCell)); }

@@ -1,7 +1,7 @@
 #include "garden/props/statue.h"
 
 #include "art/props.h"
-#include "core/hand/pet.h"
+#include "core/pet.h"
 #include "engine/solids.h"
 
 namespace radidode {

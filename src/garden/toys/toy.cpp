@@ -4,7 +4,7 @@
 #include "core/camera/billboard.h"
 #include "core/game.h"
 #include "core/hand/hand.h"
-#include "core/hand/pet.h"
+#include "core/pet.h"
 
 namespace radidode {
 namespace {

@@ -1,7 +1,7 @@
 #include "minigames/contest/contestants.h"
 
 #include "core/game.h"
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
 #include "core/save/save_store.h"
 
 namespace radidode {

@@ -1,7 +1,7 @@
 #include "minigames/frame/arcade_creature.h"
 
 #include "core/game.h"
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
 #include "core/save/save_store.h"
 
 namespace radidode {

@@ -4,7 +4,7 @@
 
 #include "art/race.h"
 #include "core/game.h"
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
 #include "core/ui/button.h"
 #include "core/ui/style.h"
 #include "engine/bar.h"

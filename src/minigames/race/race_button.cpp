@@ -2,7 +2,7 @@
 
 #include "art/race.h"
 #include "core/game.h"
-#include "core/hand/pet.h"
+#include "core/pet.h"
 
 namespace radidode {
 

@@ -115,7 +115,6 @@ void Calendar::drag(Panel& panel, bool is_on_grip) {
   if (!selected) return;
   constexpr Vec2 kFromGrip{-kWidth / 2, kCell};
   put_at(panel.state, panel.state.gui_mouse() + kFromGrip * panel.state.capped_gui_scale());
-  panel.game.hand().select = true;  // A full hand picks nothing up in the garden beneath.
 }
 
 }  // namespace radidode

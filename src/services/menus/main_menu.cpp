@@ -4,7 +4,7 @@
 #include "core/camera/camera_rig.h"
 #include "core/game.h"
 #include "core/hand/hand.h"
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
 #include "core/ui/button.h"
 #include "core/ui/message_box.h"
 #include "core/ui/style.h"
@@ -49,7 +49,7 @@ void MainMenu::create() { set_timer(Timer::pick_quip, random().whole(1, 2)); }
 void MainMenu::destroyed() {
   if (!state().intro_shown) world().spawn<GardenTutorials>({});
   save_options(game());
-  hand().v_switch = true;
+  hand().apply_display_later();
   if (CameraTarget* camera = game().camera_target()) camera->follow_id.reset();
 }
 

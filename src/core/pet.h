@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hand/holding.h"
+#include "core/holdable.h"
 #include "engine/world.h"
 
 namespace radidode {

@@ -13,6 +13,10 @@ enum class PressOwner {
   control,  ///< A screen-space button, zone or panel.
   sign,     ///< A signpost of an open sign menu.
   world,    ///< The scene itself: taps, holds, pick-ups and pans.
+  // What a press of the world becomes, until it comes up.
+  held,    ///< A thing in the hand.
+  pet,     ///< A creature that the hand pets.
+  camera,  ///< The 3D camera, which moves with it.
 };
 
 /// How a claimed area stands against the other claims of its overlay.
@@ -47,10 +51,24 @@ class PressRouter {
   /// `sign_spot` which of its signs.
   void settle(Vec2 point, Overlay topmost, const GameEntity* sign, int sign_spot);
 
+  /// A press of the world is taken over until it comes up: by a thing that the hand picks up or
+  /// pets, or by the camera once it moves with it. The first to take it keeps it.
+  void capture(PressOwner taker) {
+    if (owner_ == PressOwner::world) owner_ = taker;
+  }
+  /// The press has come up: whatever took it over lets go.
+  void end_capture() {
+    if (is_world()) owner_ = PressOwner::world;
+  }
+
   PressOwner owner() const { return owner_; }
   /// Window pixels.
   Vec2 start() const { return start_; }
-  bool is_world() const { return owner_ == PressOwner::world; }
+  /// Whether the press is the world's, taken over or not.
+  bool is_world() const {
+    return owner_ == PressOwner::world || owner_ == PressOwner::held || owner_ == PressOwner::pet ||
+           owner_ == PressOwner::camera;
+  }
   /// Whether the press began on this area of this control.
   bool is_on(const GameEntity& control, const Rect& area) const;
   /// Whether the press began on any area of this control.
@@ -90,8 +108,5 @@ class PressRouter {
   Overlay control_layer_ = Overlay::none;
   int sign_spot_ = 0;
 };
-
-/// The left button as the world sees it: idle unless the press is the world's.
-const Switch& world_button(const Game& game);
 
 }  // namespace radidode

@@ -1,4 +1,4 @@
-#include "core/camera/convert.h"
+#include "core/convert.h"
 
 namespace radidode {
 

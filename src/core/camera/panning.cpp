@@ -1,4 +1,4 @@
-#include "core/hand/panning.h"
+#include "core/camera/panning.h"
 
 #include "core/game.h"
 

@@ -1,4 +1,4 @@
-#include "core/save/save_game.h"
+#include "core/hand/save_game.h"
 
 #include "core/game.h"
 #include "core/hand/hand.h"
@@ -18,7 +18,7 @@ GardenData collect_garden(const World& world) {
 }
 
 void record_garden(const Game& game, SaveData& saved) {
-  saved = {game.state, game.hand().backpack, collect_garden(game.world)};
+  saved = {game.state, game.hand().backpack(), collect_garden(game.world)};
   saved.progress.lastLoginDate = game.host.now();
 }
 

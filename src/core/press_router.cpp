@@ -1,8 +1,6 @@
-#include "core/ui/press_router.h"
+#include "core/press_router.h"
 
 #include <algorithm>
-
-#include "core/game.h"
 
 namespace radidode {
 
@@ -77,11 +75,6 @@ bool PressRouter::is_on(const GameEntity& control) const {
 
 bool PressRouter::is_on(Overlay layer) const {
   return owner_ == PressOwner::control && control_ && control_layer_ == layer;
-}
-
-const Switch& world_button(const Game& game) {
-  static constexpr Switch kIdle{};
-  return game.presses.is_world() ? game.input.left() : kIdle;
 }
 
 }  // namespace radidode
