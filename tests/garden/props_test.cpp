@@ -4,6 +4,7 @@
 
 #include "core/hand/hand.h"
 #include "core/ui/style.h"
+#include "garden/goods/fruit.h"
 #include "garden/props/bush.h"
 #include "garden/props/grass.h"
 #include "garden/props/paving_tile.h"
@@ -113,6 +114,30 @@ TEST_P(Props, TilesAreLaidEdgeToEdgeAndDestroyedOneByOne) {
   EXPECT_EQ(play.state().coins, coins + 50);
   ASSERT_EQ(play.world().count<ground_object>(), 1);
   EXPECT_EQ(play.world().first<ground_object>()->position(), Vec2(294, 294));
+}
+
+// One double tap fixes one tile, and the hand is free for the next press.
+TEST_P(Props, ADoubleTapFixesTheNearestBagAndFreesTheHand) {
+  Playthrough play(quiet_save(), GetParam());
+  const auto bag_at = [&](Vec2 cell) -> ground_object& {
+    auto& tile = play.world().spawn<ground_object>({480, 270});
+    tile.sprite = spr_decoration_dirt;
+    play.drag(play.pixel_of(tile.position()), play.pixel_of(cell));
+    play.wait(30);
+    return tile;
+  };
+  ground_object& near = bag_at({294, 294});
+  ground_object& far = bag_at({392, 294});
+  play.double_tap(play.pixel_of({300, 294}));
+  play.wait(2);
+  EXPECT_TRUE(near.placed);
+  EXPECT_FALSE(far.placed);
+
+  Fruit& fruit = play.world().spawn<Fruit>({620, 300});
+  play.wait(60);
+  play.hold(play.window_position(fruit), 20);
+  EXPECT_TRUE(fruit.select);
+  play.release();
 }
 
 TEST(Grass, NeedsAFirstTuftLeavesTheWaterAndStopsAt49) {
