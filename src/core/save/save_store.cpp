@@ -41,7 +41,7 @@ void SaveStore::write_options(const Options& options) {
 }
 
 void SaveStore::note(const GuardedFile& file, std::string_view verb, const std::string& reason) {
-  if (std::ranges::find(told_, &file) != told_.end()) return;
+  if (std::find(told_.begin(), told_.end(), &file) != told_.end()) return;
   told_.push_back(&file);
   untold_.push_back({&file, std::string(verb), reason});
 }
