@@ -24,8 +24,9 @@ before=$(folder_as_it_is)
 
 status=0
 said=$(timeout 60 "$game" 2>&1) || status=$?
-((status == 1)) && [[ $said == *"already open"* ]] ||
+if ((status != 1)) || [[ $said != *"already open"* ]]; then
   fail "the second copy gave status $status and said: $said"
+fi
 [[ $(folder_as_it_is) == "$before" ]] || fail "the second copy wrote into the folder"
 
 close_game
