@@ -41,8 +41,8 @@ void SaveStore::write_options(const Options& options) {
 }
 
 void SaveStore::note(const GuardedFile& file, std::string_view verb, const std::string& reason) {
-  if (std::find(told_.begin(), told_.end(), &file) != told_.end()) return;
-  told_.push_back(&file);
+  if (std::find(named_.begin(), named_.end(), &file) != named_.end()) return;
+  named_.push_back(&file);
   untold_.push_back({&file, std::string(verb), reason});
 }
 

@@ -38,7 +38,7 @@ class SaveStore {
   GuardedFile options_;
   bool has_savefile_ = false;
   std::vector<Failure> untold_;
-  std::vector<const GuardedFile*> told_;
+  std::vector<const GuardedFile*> named_;
 };
 
 }  // namespace radidode
