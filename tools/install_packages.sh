@@ -13,7 +13,7 @@ packages_of() {
       ;;
     play) echo libgles2 libegl1 libegl-mesa0 libgl1 libglx-mesa0 libgl1-mesa-dri ;;
     # Tests draw Cyrillic, Greek and Chinese names from the machine's fonts.
-    test) echo libgtest-dev libgmock-dev xvfb xauth xdotool tzdata fonts-dejavu-core fonts-droid-fallback ;;
+    test) echo libgtest-dev libgmock-dev xvfb xauth xdotool tzdata fonts-dejavu-core fonts-droid-fallback dpkg-dev file ;;
     web) echo emscripten nodejs webp ;;
     browser) echo chromium fonts-dejavu-core fonts-droid-fallback ;;
     package) echo dpkg-dev file ;;

@@ -8,6 +8,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Saving : public BareGame {
  protected:
@@ -45,6 +46,33 @@ TEST_F(Saving, ADamagedFileIsKeptFirstAndNeverOverAnEarlierCopy) {
   EXPECT_EQ(files.contents["savefile.ini.damaged"], "earlier");
   EXPECT_EQ(files.contents["savefile.ini.damaged2"], damaged);
   EXPECT_NE(savefile(), damaged);
+}
+
+TEST_F(Saving, InAReadOnlyFolderEachFileIsNamedOnceAndTogetherWhenTheyFailTogether) {
+  files.write_failure = "Permission denied";
+  start();
+  save_options(*game);  // As the menu does when it closes.
+  enter(Scene::MiniGame3);
+  enter(Scene::DezeGarden);
+  EXPECT_THAT(boxes(),
+              ElementsAre(AllOf(HasSubstr("options.ini"), Not(HasSubstr("savefile.ini"))),
+                          AllOf(HasSubstr("savefile.ini"), Not(HasSubstr("options.ini")))));
+
+  start();
+  enter(Scene::MiniGame3);
+  EXPECT_THAT(
+      boxes(),
+      ElementsAre(HasSubstr("Could not save savefile.ini and options.ini: Permission denied.")));
+}
+
+TEST_F(Saving, ABlankSavefileIsKeptAsDamagedBeforeANewGardenReplacesIt) {
+  for (const std::string blank : {"", "\n \r\n"}) {
+    files.contents = {{"savefile.ini", blank}};
+    start();
+    game->quit();
+    EXPECT_EQ(files.contents["savefile.ini.damaged"], blank);
+    EXPECT_THAT(savefile(), HasSubstr("[Coins]"));
+  }
 }
 
 TEST_F(Saving, AFileThatWouldNotOpenIsNeverReplaced) {

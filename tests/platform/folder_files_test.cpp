@@ -5,6 +5,8 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/scratch_folder.h"
 
@@ -108,6 +110,66 @@ TEST_F(FolderFilesTest, AnInterruptedWriteIsTakenUpAgain) {
 
   EXPECT_EQ(replace_watched(interrupt), std::nullopt);
   EXPECT_EQ(files.read("save").text, "newer");
+}
+
+TEST_F(FolderFilesTest, TwoProcessesReplacingOneFileNeverLeaveItTornOrEmpty) {
+  constexpr int kRounds = 300;
+  const std::string mine(8192, 'm');
+  const std::string theirs(8192, 't');
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    FolderFiles own(folder.path());
+    int failed = 0;
+    for (int round = 0; round < kRounds; ++round) failed += own.replace("save", theirs) ? 1 : 0;
+    _exit(failed == 0 ? 0 : 1);
+  }
+
+  int failed = 0;
+  int torn = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    failed += files.replace("save", mine) ? 1 : 0;
+    const std::string text = files.read("save").text;
+    torn += text == mine || text == theirs ? 0 : 1;
+  }
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process failed to save";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(FolderFilesTest, AFileThatIsALinkIsReplacedWhereTheLinkLeads) {
+  const ScratchFolder elsewhere;
+  ASSERT_EQ(FolderFiles(elsewhere.path()).replace("kept", "x"), std::nullopt);
+  const std::vector<std::pair<std::string, std::filesystem::path>> links = {
+      {"beside", "save"}, {"away", elsewhere.path() / "kept"}, {"ahead", elsewhere.path() / "new"}};
+
+  for (const auto& [name, target] : links) {
+    SCOPED_TRACE(name);
+    std::filesystem::create_symlink(target, folder.path() / name);
+    ASSERT_EQ(files.replace(name, "through " + name), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / name));
+    EXPECT_EQ(files.read(name).text, "through " + name);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 2);
+}
+
+TEST_F(FolderFilesTest, OneAtATimeClaimsTheFolderAndClearsAwayWhatDeadWritersLeft) {
+  for (const char* leftover : {"save.3f9a.tmp", "savefile.ini.tmp"}) {
+    ASSERT_EQ(files.replace(leftover, "half"), std::nullopt);
+  }
+  {
+    FolderFiles first(folder.path());
+    ASSERT_TRUE(first.claim());
+    EXPECT_FALSE(FolderFiles(folder.path()).claim());
+    EXPECT_EQ(files.read("save").text, "old");
+    EXPECT_EQ(files.read("save.3f9a.tmp").status, Status::missing);
+    EXPECT_EQ(files.read("savefile.ini.tmp").status, Status::missing);
+  }
+  EXPECT_TRUE(FolderFiles(folder.path()).claim());
 }
 
 }  // namespace

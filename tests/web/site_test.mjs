@@ -167,6 +167,43 @@ browserTest('the page keeps its keys, and reports a failed save and the end',
   assert.equal(await tab.load(), 'playing');
 });
 
+browserTest('a second tab leaves the garden to the first, until that one is gone',
+            async ({tab, address, shoot}) => {
+  await skipIntroduction(tab);
+  assert.equal(await tab.load(address), 'playing');
+  await tab.click(/^Enter Garden$/);
+  // A tab hears of every change to the storage that another tab makes, in order.
+  await tab.run(() => {
+    globalThis.othersWrote = [];
+    addEventListener('storage', ({key}) => othersWrote.push(key));
+  });
+
+  const second = await Tab.open(tab.browser);
+  assert.equal(await second.load(address), 'elsewhere');
+  assert.match(await second.message(), /garden is open in another tab/);
+  await second.screenshot(join(screenshots, 'elsewhere.png'));
+  await second.run(() => {
+    Object.defineProperty(document, 'hidden', {value: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    dispatchEvent(new PageTransitionEvent('pagehide'));
+    localStorage.setItem('last', 'of the second tab');
+  });
+  await tab.send('Page.bringToFront');
+  await tab.until('word from the second tab', () => tab.run(() => othersWrote.length > 0));
+  assert.deepEqual(await tab.run(() => othersWrote), ['last'], 'the second tab saved nothing');
+
+  await tab.run(() => localStorage.removeItem('Radidode/savefile.ini'));
+  await tab.press(...ESCAPE);
+  await tab.until('a save from the first tab', () => tab.saved());
+  await shoot('first_of_two');
+
+  tab.send('Page.crash').catch(() => {});
+  await second.send('Page.bringToFront');
+  await second.until('the garden in the second tab', async () => await second.load() === 'playing');
+  await second.click(/^Enter Garden$/);
+  assert.deepEqual([second.errors, second.boxes], [[], []]);
+});
+
 browserTest('a name shows as typed, in the browser\'s own letters', async ({tab, address, shoot}) => {
   const hints = Array.from({length: 9}, (_, hint) => `number${hint}=1\n`).join('');
   await tab.prepare((options) => {

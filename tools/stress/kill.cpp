@@ -43,6 +43,15 @@ struct Scoreboard {
   }
 }
 
+/// Answers whether a killed save left its temporary file, and takes it away.
+bool remove_half_written(const std::filesystem::path& folder) {
+  bool found = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".tmp") found |= std::filesystem::remove(entry.path());
+  }
+  return found;
+}
+
 void kill_while_saving(Files& files, Scoreboard& board, Random& random) {
   board.seconds_per_save = 0;
   const pid_t victim = fork();
@@ -80,7 +89,7 @@ void run(const std::filesystem::path& folder, int kills) {
     require(newer_by == 0 || newer_by == 1, "the file is the old save or the new one");
     require(save.garden.creatures.size() == kCreatures, "every creature is there");
     require(!read_options(files.read("options.ini").text, {}).damaged, "the options are whole");
-    amid_writing += std::filesystem::remove(folder / "savefile.ini.tmp") ? 1 : 0;
+    amid_writing += remove_half_written(folder) ? 1 : 0;
     found_new += newer_by == 1 ? 1 : 0;
   }
   fmt::print("{} kills, {} of them amid writing: {} left the old save and {} the new, all whole\n",

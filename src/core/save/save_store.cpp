@@ -1,5 +1,7 @@
 #include "core/save/save_store.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace radidode {
@@ -9,15 +11,20 @@ SaveStore::SaveStore(Host& host)
 
 void SaveStore::load(const SaveDefaults& defaults) {
   const std::optional<std::string>& text = savefile_.read();
-  if (const auto& reason = savefile_.lock_reason()) report(savefile_, "open", *reason);
+  if (const auto& reason = savefile_.lock_reason()) {
+    note(savefile_, "open", *reason);
+    tell();
+  }
   has_savefile_ = text.has_value();
   Parsed<SaveData> parsed = read_save(text ? *text : std::string_view(), defaults);
-  if (parsed.damaged) savefile_.keep_as_damaged();
+  // No save is ever blank: a blank file is one that lost all it held.
+  const bool blank = text && text->find_first_not_of(" \t\r\n") == std::string::npos;
+  if (parsed.damaged || blank) savefile_.keep_as_damaged();
   saved = std::move(parsed.content);
 }
 
 void SaveStore::write_saved() {
-  if (const auto failure = savefile_.write(write_save(saved))) report(savefile_, "save", *failure);
+  if (const auto failure = savefile_.write(write_save(saved))) note(savefile_, "save", *failure);
 }
 
 Options SaveStore::load_options() {
@@ -28,22 +35,36 @@ Options SaveStore::load_options() {
 
 void SaveStore::write_options(const Options& options) {
   if (const auto failure = options_.write(radidode::write_options(options))) {
-    report(options_, "save", *failure);
+    note(options_, "save", *failure);
   }
+  tell();
 }
 
-void SaveStore::report(const GuardedFile& file, std::string_view verb, const std::string& reason) {
-  // One box a run; but one about the options must not hide a different threat to the garden.
-  const bool is_savefile = &file == &savefile_;
-  if (reported_reason_ && (savefile_reported_ || !is_savefile || reason == *reported_reason_)) {
-    return;
+void SaveStore::note(const GuardedFile& file, std::string_view verb, const std::string& reason) {
+  if (std::find(named_.begin(), named_.end(), &file) != named_.end()) return;
+  named_.push_back(&file);
+  untold_.push_back({&file, std::string(verb), reason});
+}
+
+void SaveStore::tell() {
+  if (untold_.empty()) return;
+  std::string lines;
+  for (auto first = untold_.begin(); first != untold_.end();) {
+    std::string names = first->file->name();
+    auto next = first + 1;
+    for (; next != untold_.end() && next->verb == first->verb && next->reason == first->reason;
+         ++next) {
+      names += " and " + next->file->name();
+    }
+    lines += fmt::format("Could not {} {}: {}.\n", first->verb, names, first->reason);
+    first = next;
   }
-  reported_reason_ = reason;
-  savefile_reported_ = is_savefile;
-  host_.window().show_message(
-      fmt::format("Could not {} {}: {}.\n\nThe file is left as it was. You can go on playing, but "
-                  "until this is put right your progress may be lost when you quit.",
-                  verb, file.name(), reason));
+  const bool several = untold_.size() > 1;
+  untold_.clear();
+  host_.window().show_message(fmt::format(
+      "{}\n{} You can go on playing, but until this is put right your progress may be lost when "
+      "you quit.",
+      lines, several ? "The files are left as they were." : "The file is left as it was."));
 }
 
 }  // namespace radidode

@@ -16,20 +16,29 @@ class SaveStore {
   void load(const SaveDefaults& defaults);
   /// Whether the last `load` found a saved game.
   bool has_savefile() const { return has_savefile_; }
+  /// A failure is told together with that of the options, which every save writes next.
   void write_saved();
 
   Options load_options();
   void write_options(const Options& options);
 
  private:
-  void report(const GuardedFile& file, std::string_view verb, const std::string& reason);
+  struct Failure {
+    const GuardedFile* file;
+    std::string verb;
+    std::string reason;
+  };
+
+  void note(const GuardedFile& file, std::string_view verb, const std::string& reason);
+  /// One box for all that failed since the last, each file named once a run.
+  void tell();
 
   Host& host_;
   GuardedFile savefile_;
   GuardedFile options_;
   bool has_savefile_ = false;
-  std::optional<std::string> reported_reason_;
-  bool savefile_reported_ = false;
+  std::vector<Failure> untold_;
+  std::vector<const GuardedFile*> named_;
 };
 
 }  // namespace radidode

@@ -2,15 +2,41 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
+
+#include "platform/common/machine.h"
 
 namespace radidode {
 namespace {
 
+constexpr std::string_view kLockFile = "game.lock";
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
 std::string last_error() { return std::generic_category().message(errno); }
+
+/// Where a replacement of `path` belongs: where the symbolic link leads, if it is one.
+std::filesystem::path followed(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;
+  std::error_code error;
+  for (int link = 0; link < kMostLinks && std::filesystem::is_symlink(path, error); ++link) {
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) break;
+    path = path.parent_path() / target;
+  }
+  return path;
+}
+
+/// A name of its own for each replacement, so that two writers never share one.
+std::filesystem::path temporary_for(const std::filesystem::path& path) {
+  std::array<char, 16> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), fresh_seed(), 16).ptr;
+  return path.string() + '.' + std::string(digits.data(), end) + std::string(kTemporaryEnding);
+}
 
 class OpenFile {
  public:
@@ -58,6 +84,28 @@ class OpenFile {
 FolderFiles::FolderFiles(std::filesystem::path folder, std::unique_ptr<SystemCalls> system)
     : folder_(std::move(folder)), system_(std::move(system)) {}
 
+FolderFiles::~FolderFiles() {
+  if (claim_ >= 0) system_->close(claim_);
+}
+
+bool FolderFiles::claim() {
+  if (claim_ >= 0) return true;
+  const std::filesystem::path lock = folder_ / kLockFile;
+  int descriptor = system_->open(lock.c_str(), O_RDWR | O_CREAT);
+  if (descriptor < 0) descriptor = system_->open(lock.c_str(), O_RDONLY);
+  // Where not even a lock can be made, no file can be replaced either.
+  if (descriptor < 0) return true;
+  if (system_->flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const bool taken = errno == EWOULDBLOCK;
+    system_->close(descriptor);
+    // A file system without locks cannot say, and a game that never starts helps nobody.
+    return !taken;
+  }
+  claim_ = descriptor;
+  remove_leftovers();
+  return true;
+}
+
 FileContents FolderFiles::read(std::string_view name) {
   const std::filesystem::path path = folder_ / name;
   OpenFile file(*system_, path, O_RDONLY);
@@ -71,10 +119,12 @@ FileContents FolderFiles::read(std::string_view name) {
 }
 
 std::optional<std::string> FolderFiles::replace(std::string_view name, std::string_view text) {
-  const std::filesystem::path path = folder_ / name;
-  const std::filesystem::path temporary = path.string() + ".tmp";
+  const std::filesystem::path path = followed(folder_ / name);
+  const std::filesystem::path temporary = temporary_for(path);
 
-  OpenFile folder(*system_, folder_, O_RDONLY | O_DIRECTORY);
+  const std::filesystem::path beside = path.parent_path();
+  OpenFile folder(*system_, beside.empty() ? std::filesystem::path(".") : beside,
+                  O_RDONLY | O_DIRECTORY);
   if (!folder.is_open()) return last_error();
 
   std::optional<std::string> failure = write_to_disk(temporary, text);
@@ -93,6 +143,15 @@ std::optional<std::string> FolderFiles::write_to_disk(const std::filesystem::pat
   OpenFile file(*system_, path, O_WRONLY | O_CREAT | O_TRUNC);
   if (file.is_open() && file.write_all(text) && file.sync() && file.close()) return std::nullopt;
   return last_error();
+}
+
+void FolderFiles::remove_leftovers() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    if (entry.is_regular_file(error) && entry.path().string().ends_with(kTemporaryEnding)) {
+      system_->unlink(entry.path().c_str());
+    }
+  }
 }
 
 }  // namespace radidode

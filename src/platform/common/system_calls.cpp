@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace radidode {
@@ -24,5 +25,6 @@ int SystemCalls::fsync(int descriptor) { return ::fsync(descriptor); }
 int SystemCalls::close(int descriptor) { return ::close(descriptor); }
 int SystemCalls::rename(const char* from, const char* to) { return std::rename(from, to); }
 int SystemCalls::unlink(const char* path) { return ::unlink(path); }
+int SystemCalls::flock(int descriptor, int operation) { return ::flock(descriptor, operation); }
 
 }  // namespace radidode

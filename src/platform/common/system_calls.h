@@ -19,6 +19,7 @@ class SystemCalls {
   virtual int close(int descriptor);
   virtual int rename(const char* from, const char* to);
   virtual int unlink(const char* path);
+  virtual int flock(int descriptor, int operation);
 };
 
 }  // namespace radidode

@@ -17,7 +17,14 @@ FramePacer::Time steady_time() { return std::chrono::steady_clock::now().time_si
 
 std::unique_ptr<Files> open_player_folder(const std::string& name) {
   const Owned<char, SDL_free> folder(SDL_GetPrefPath("", name.c_str()));
-  if (folder) return std::make_unique<FolderFiles>(folder.get());
+  if (folder) {
+    auto files = std::make_unique<FolderFiles>(folder.get());
+    // A second window would save its own old copy of the garden over what the first one saved.
+    if (!files->claim()) {
+      throw PlatformError("Your garden is already open in another window. Play on in that one.");
+    }
+    return files;
+  }
   // With nowhere to keep files the game can still be played, and each save says why it failed.
   auto nowhere = std::make_unique<MemoryFiles>();
   nowhere->write_failure = SDL_GetError();

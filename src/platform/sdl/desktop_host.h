@@ -15,7 +15,8 @@ namespace radidode::sdl {
 /// A real window, real speakers, the real clock and the player's own folder.
 class DesktopHost final : public Host {
  public:
-  /// `title` also names the folder of the player's files. Throws PlatformError.
+  /// `title` also names the folder of the player's files, which one host at a time may keep.
+  /// Throws PlatformError, also when another has them.
   DesktopHost(const Assets& assets, const std::string& title, Pixels window_size);
 
   /// Runs the program until it ends. If drawing fails, ends it and then throws PlatformError.

@@ -9,12 +9,36 @@ function show(state, message) {
   if (message) element('message').textContent = message;
 }
 
+/** Lets another tab have the garden. */
+let releaseGarden = () => {};
+
 /** What the game's Host calls. */
 const page = {
   showGame: () => show('playing'),
-  showEnd: () => show('ended', 'The game has ended.\nReload the page to play again.'),
-  showFailure: (text) => show('failed', text),
+  showEnd: () => {
+    releaseGarden();
+    show('ended', 'The game has ended.\nReload the page to play again.');
+  },
+  showFailure: (text) => {
+    releaseGarden();
+    show('failed', text);
+  },
 };
+
+/**
+ * Resolves whether this tab has the garden to itself. Every tab of the site shares its storage, so
+ * a second game would save its own old garden over the first one's. The browser lets go of the
+ * lock when the tab goes, however it goes; a browser without locks has to do without.
+ */
+function claimGarden() {
+  if (!navigator.locks) return Promise.resolve(true);
+  return new Promise((resolve) => {
+    navigator.locks.request('Radidode', {ifAvailable: true}, (lock) => {
+      resolve(lock !== null);
+      return lock && new Promise((release) => { releaseGarden = release; });
+    });
+  });
+}
 
 function hasWebGl2() {
   const context = document.createElement('canvas').getContext('webgl2');
@@ -39,6 +63,10 @@ function install(assets, {FS}) {
 }
 
 async function start() {
+  if (!await claimGarden()) {
+    show('elsewhere', 'Your garden is open in another tab.\nClose that one to play here.');
+    return;
+  }
   const files = await download('download.txt', (part) => { element('progress').value = part; });
   const assets = [...files].filter(([path]) => path.startsWith('assets/'));
   const images = new Map();
