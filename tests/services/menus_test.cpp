@@ -220,9 +220,15 @@ TEST(Platforms, ASmallScreenIsGreetedOnceAndGetsTheGardenHintsAgain) {
             (std::array{false, false, false, false, false, false, false, true, false}));
 }
 
-/// From a phone held upright to two screens side by side.
-constexpr std::array<Pixels, 6> kOddWindows{
-    {{800, 480}, {2400, 1080}, {3840, 1080}, {3840, 2160}, {1080, 1920}, {1280, 720}}};
+/// From a phone held upright, or on its side under a browser's bar, to two screens side by side.
+constexpr std::array<Pixels, 8> kOddWindows{{{800, 480},
+                                             {2400, 1080},
+                                             {3840, 1080},
+                                             {3840, 2160},
+                                             {1080, 1920},
+                                             {1280, 720},
+                                             {915, 360},
+                                             {1001, 333}}};
 
 class MenuInAnyWindow : public testing::TestWithParam<Pixels> {};
 

@@ -1,5 +1,7 @@
 #include "core/ui/tutorial.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/ui/button.h"
 #include "core/ui/message_box.h"
@@ -34,7 +36,9 @@ void PagedOverlay::draw_gui(DrawList& out) {
 }
 
 double ShowTutorial::button_scale() const {
-  return state().gui_scale() < 1 ? state().gui_scale() : kButtonScale;
+  // A short window shrinks it too, or its bottom edge is cut off.
+  const double usual = state().gui_scale() < 1 ? state().gui_scale() : kButtonScale;
+  return std::min(usual, state().fit_scale());
 }
 
 void show_hint_once(Game& game, Hint hint, Pages pages) {

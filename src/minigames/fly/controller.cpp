@@ -1,5 +1,7 @@
 #include "minigames/fly/controller.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/ui/style.h"
 #include "engine/bar.h"
@@ -48,9 +50,10 @@ void MiniGame2_P_Controller::send_traffic() {
   if (random().one_in(kGustOdds)) world().spawn<MiniGame2_L>(beyond_right_edge(128), *this);
 }
 
+/// Of the scene, or of a wider window, so that nothing comes into being in sight.
 Vec2 MiniGame2_P_Controller::beyond_right_edge(double distance) const {
   const Vec2 scene = game().traits().size;
-  return {scene.x + distance, random().below(scene.y)};
+  return {std::max(scene.x, world().view.right) + distance, random().below(scene.y)};
 }
 
 void MiniGame2_P_Controller::draw(DrawList& out) {

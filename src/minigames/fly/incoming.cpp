@@ -1,5 +1,7 @@
 #include "minigames/fly/incoming.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "minigames/fly/layers.h"
 
@@ -16,8 +18,8 @@ void MiniGame2_O::create() {
 }
 
 void MiniGame2_O::draw(DrawList& out) {
-  constexpr double kGone = -30;
-  if (x < kGone) return destroy();
+  constexpr double kGone = 30;  // Past the left edge of the scene, or of a wider window.
+  if (x < std::min(world().view.left, 0.0) - kGone) return destroy();
   out.sprite(sprite, position(), {.scale = Vec2(v_scale)});
 }
 

@@ -1,5 +1,8 @@
 #include "minigames/fly/scenery.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/fly.h"
 #include "core/game.h"
 #include "minigames/fly/catapult.h"
@@ -24,6 +27,21 @@ constexpr std::array<Band, 4> kBands{{
     {spr_fly_woods, 465, 0.24},
 }};
 
+/// Over `area`, which may reach beyond the scene on any side.
+void draw_sky(DrawList& out, const Rect& area, Vec2 scene) {
+  constexpr Color kHighSky = Color::hex(0x173a85);  // The sky's colour at its top edge.
+  constexpr Color kGround = Color::hex(0x3c8c60);   // The woods' at their foot.
+  constexpr double kEdgeColumn = 0.995;             // Far enough from the sun to hold no glow.
+  if (area.top < 0) out.rectangle({area.left, area.top, area.right, 0}, kHighSky);
+  if (area.bottom > scene.y) out.rectangle({area.left, scene.y, area.right, area.bottom}, kGround);
+  // The sun keeps to the left edge of the window.
+  out.sprite(spr_fly_sky, {area.left, 0});
+  if (area.right > area.left + scene.x) {
+    out.stretched({.sprite = spr_fly_sky, .part = {kEdgeColumn, 0, 1, 1}},
+                  {area.left + scene.x, 0, area.right, scene.y});
+  }
+}
+
 }  // namespace
 
 void SkyDecoration::start_drifting(Sprite picture, double difficulty) {
@@ -35,7 +53,7 @@ void SkyDecoration::start_drifting(Sprite picture, double difficulty) {
 }
 
 void SkyDecoration::end_step() {
-  if (centred_box().right < 0) destroy();
+  if (centred_box().right < std::min(world().view.left, 0.0)) destroy();
 }
 
 void MiniGame2_Cl::create() {
@@ -57,11 +75,15 @@ void FlyLandscape::step() {
 
 void FlyLandscape::draw(DrawList& out) {
   const Vec2 scene = game().traits().size;
-  out.sprite(spr_fly_sky, {});
+  // A window of another shape sees more of the same sky and country, and no edge of them.
+  const Rect& view = world().view;
+  draw_sky(out, {std::min(view.left, 0.0), view.top, view.right, view.bottom}, scene);
   for (const Band& band : kBands) {
-    const double left = -std::fmod(distance_flown_ * band.pace, scene.x);
-    out.sprite(band.picture, {left, band.top});
-    out.sprite(band.picture, {left + scene.x, band.top});
+    const double offset = -std::fmod(distance_flown_ * band.pace, scene.x);
+    const double first = std::floor((view.left - offset) / scene.x);
+    for (double left = offset + first * scene.x; left < view.right; left += scene.x) {
+      out.sprite(band.picture, {left, band.top});
+    }
   }
   if (distance_flown_ < scene.x) out.sprite(spr_fly_hilltop, {-distance_flown_, scene.y});
 }

@@ -1,5 +1,7 @@
 #include "minigames/frame/highscore_table.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "art/common.h"
@@ -35,13 +37,16 @@ void draw_score(DrawList& out, const Rect& box, int place, double score, double 
 
 }  // namespace
 
-void draw_highscore_table(Game& game, DrawList& out) {
-  const double scale = game.state.capped_gui_scale();
+void draw_highscore_table(Game& game, DrawList& out, double bottom) {
+  constexpr Vec2 kSize{kWidth, kHeadingHeight + kPlaces * kLinePitch + kPadding};
+  constexpr double kSmallest = 0.1;
+  // A short window shrinks it until it fits, as wide as the window allows.
+  const double scale =
+      std::max(std::min((bottom - kTop) / kSize.y, game.state.capped_gui_scale()), kSmallest);
   const double middle = game.state.gui_width * 0.75;
-  const Rect panel =
-      Rect::at({middle - kWidth / 2 * scale, kTop},
-               Vec2(kWidth, kHeadingHeight + kPlaces * kLinePitch + kPadding) * scale);
+  const Rect panel = Rect::at({middle - kWidth / 2 * scale, kTop}, kSize * scale);
   out.rounded_rectangle(panel, kPadding * scale, {kInk, 0.85});
+  out.readable(panel);
   out.frame(panel, Color::hex(0x43a796), 3 * scale, kPadding * scale);
   out.text("Highscores:", {middle, kTop + kHeadingHeight / 2 * scale},
            TextStyle{.font = font_stats, .scale = scale, .paint = kMedals[0]}.centred());

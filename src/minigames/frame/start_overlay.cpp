@@ -26,7 +26,7 @@ void Minigame_Controller::draw_gui(DrawList& out) {
       menu = Page::help_requested;
       return;
     }
-    if (game().traits().kind != SceneKind::contest) draw_highscore_table(game(), out);
+    if (game().traits().kind != SceneKind::contest) draw_highscore_table(game(), out, tip_top(out));
     if (row_clicked(out, 2, "Back")) game().go_to(Scene::DezeGarden);
   }
   draw_tip(out);
@@ -39,18 +39,31 @@ void Minigame_Controller::start_game() {
   for (StartListener& listener : world().all<StartListener>()) listener.start_pressed();
 }
 
-void Minigame_Controller::draw_tip(DrawList& out) const {
-  constexpr Vec2 kMargin{4, 64};
+TextStyle Minigame_Controller::tip_style(double swell) const {
   const double fit = state().fit_scale();
-  const Vec2 corner = state().gui_size() - kMargin * fit;
-  out.text(tutorial_use, corner - 2.0,
-           {.font = font_timers,
-            .scale = swell() * fit,
-            .paint = kCyan,
-            .halign = HAlign::right,
-            .valign = VAlign::bottom,
-            .wrap_width = state().gui_width - kMargin.y * fit,
-            .shadow = TextShadow{}});
+  return {.font = font_timers,
+          .scale = swell * fit,
+          .paint = kCyan,
+          .halign = HAlign::right,
+          .valign = VAlign::bottom,
+          .wrap_width = state().gui_width - kTipMargin.y * fit,
+          .shadow = TextShadow{}};
+}
+
+Vec2 Minigame_Controller::tip_corner() const {
+  return state().gui_size() - kTipMargin * state().fit_scale() - 2.0;
+}
+
+double Minigame_Controller::tip_top(const DrawList& out) const {
+  constexpr double kGap = 8;
+  // As tall as the tip grows, and one line before a tip is chosen, so the table keeps its size.
+  const std::string_view tip = tutorial_use.empty() ? "Tip" : tutorial_use;
+  return tip_corner().y - out.measure(tip, tip_style(kSwellPulse.high)).y -
+         kGap * state().fit_scale();
+}
+
+void Minigame_Controller::draw_tip(DrawList& out) const {
+  out.text(tutorial_use, tip_corner(), tip_style(swell()));
 }
 
 }  // namespace radidode

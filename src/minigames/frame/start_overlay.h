@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/text_layout.h"
 #include "minigames/frame/frame_overlay.h"
 
 namespace radidode {
@@ -18,6 +19,13 @@ class Minigame_Controller : public FrameOverlay {
   void draw_gui(DrawList& out) override;
 
   void start_game();
+  static constexpr Vec2 kTipMargin{4, 64};
+
+  TextStyle tip_style(double swell) const;
+  /// Where the tip's bottom right corner is.
+  Vec2 tip_corner() const;
+  /// The lowest that anything above the tip may reach.
+  double tip_top(const DrawList& out) const;
   void draw_tip(DrawList& out) const;
 
   Page menu = Page::main;

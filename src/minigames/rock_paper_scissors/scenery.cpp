@@ -13,7 +13,9 @@ namespace radidode {
 void BoothBackdrop::create() { depth = kIslandDepth; }
 
 void BoothBackdrop::draw(DrawList& out) {
+  constexpr Color kFairground = Color::hex(0xb57e47);  // The booth's planks, in their shade.
   if (in_3d()) return;
+  out.clear(kFairground);  // A window of another shape shows the floor the booth stands on.
   out.sprite(spr_booth_floor, {});
 
   const Vec2 board = out.atlas()[spr_booth_board].size;

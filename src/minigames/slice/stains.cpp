@@ -36,7 +36,8 @@ void MiniGame3_SurfaceController::draw(DrawList& out) {
 void MiniGame3_SurfaceController::draw_front(DrawList& out) {
   if (flash == 0) return;
   --flash;
-  out.rectangle(world().view, {kWhite, 1.0 * flash / kFlashFrames});
+  // Not on the bars around the scene.
+  out.rectangle(Rect::at({}, kDesignSize), {kWhite, 1.0 * flash / kFlashFrames});
 }
 
 const RenderTarget& MiniGame3_SurfaceController::layer(DrawList& out) {

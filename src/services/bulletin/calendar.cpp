@@ -19,22 +19,31 @@ Vec2 kept_place(const GameState& state) {
   return state.calg_x == 0 ? state.gui_size() : Vec2(state.calg_x, state.calg_y);
 }
 
-/// In a window too small for both bounds, the far one wins.
-void put_at(GameState& state, Vec2 wished) {
+/// Within the bounds of this window. In a window too small for both bounds, the far one wins.
+Vec2 held_inside(const GameState& state, Vec2 wished) {
   constexpr double kNearMargin = 128;
   constexpr Vec2 kFarMargin{320, 192};
-  const double scale = state.capped_gui_scale();
+  const double scale = Calendar::scale(state);
   const Vec2 farthest = state.gui_size() - kFarMargin * scale;
-  state.calg_x = std::min(std::max(wished.x, kNearMargin * scale), farthest.x);
-  state.calg_y = std::min(std::max(wished.y, kNearMargin * scale), farthest.y);
+  return {std::min(std::max(wished.x, kNearMargin * scale), farthest.x),
+          std::min(std::max(wished.y, kNearMargin * scale), farthest.y)};
+}
+
+/// A place kept from a larger window, or from before the phone was turned, is not squeezed against
+/// the edge, where it would lie on whatever else is there: the corner takes it in.
+Vec2 shown_place(const GameState& state) {
+  constexpr double kNudge = 0.5;
+  const Vec2 kept = kept_place(state);
+  const Vec2 inside = held_inside(state, kept);
+  return distance_between(kept, inside) < kNudge ? inside : held_inside(state, state.gui_size());
 }
 
 /// One month laid out in the window. Week -1 is the row of weekdays.
 struct MonthPage {
   MonthPage(const GameState& state, const LocalTime& today)
-      : scale(state.capped_gui_scale()),
+      : scale(Calendar::scale(state)),
         cell(Calendar::kCell * scale),
-        place(kept_place(state)),
+        place(shown_place(state)),
         header(Rect::at(Calendar::corner(state), {Calendar::kWidth * scale, cell})),
         days(days_in_month(today.year, today.month)),
         blanks((static_cast<int>(today.weekday) + 5 * kWeek - (today.day - 1)) % kWeek) {}
@@ -80,12 +89,13 @@ void draw_day(DrawList& out, const MonthPage& page, int day, DayLook look) {
 
 }  // namespace
 
+double Calendar::scale(const GameState& state) { return std::min(1.0, state.fit_scale()); }
+
 Vec2 Calendar::corner(const GameState& state) {
-  return kept_place(state) - Vec2(0, 1.5 * kCell * state.capped_gui_scale());
+  return shown_place(state) - Vec2(0, 1.5 * kCell * scale(state));
 }
 
 int Calendar::draw_calendar(Panel& panel, const LocalTime& today, const EventList& events) {
-  put_at(panel.state, kept_place(panel.state));
   const MonthPage page(panel.state, today);
 
   Rect sheet = page.header;
@@ -114,7 +124,10 @@ void Calendar::drag(Panel& panel, bool is_on_grip) {
   selected = panel.game.input.left().held && (is_on_grip || selected);
   if (!selected) return;
   constexpr Vec2 kFromGrip{-kWidth / 2, kCell};
-  put_at(panel.state, panel.state.gui_mouse() + kFromGrip * panel.state.capped_gui_scale());
+  GameState& state = panel.state;
+  const Vec2 place = held_inside(state, state.gui_mouse() + kFromGrip * scale(state));
+  state.calg_x = place.x;
+  state.calg_y = place.y;
 }
 
 }  // namespace radidode

@@ -98,7 +98,7 @@ void post_beside_calendar(Panel& panel, EventList events) {
   EventBoxes boxes(panel, std::move(events));
   const double gap = kPadding * state.capped_gui_scale();
   const Vec2 calendar = Calendar::corner(state);
-  const double on_right = calendar.x + Calendar::kWidth * state.capped_gui_scale() + gap;
+  const double on_right = calendar.x + Calendar::kWidth * Calendar::scale(state) + gap;
   const bool fits = on_right + boxes.size().x <= state.gui_width;
   boxes.draw_events({fits ? on_right : std::max(calendar.x - gap - boxes.size().x, 0.0),
                      std::min(calendar.y, state.gui_height - boxes.size().y)},

@@ -1,5 +1,7 @@
 #include "services/menus/main_menu.h"
 
+#include <algorithm>
+
 #include "art/menus.h"
 #include "core/camera/camera_rig.h"
 #include "core/game.h"
@@ -136,7 +138,9 @@ void MainMenu::draw_web_address(DrawList& out) const {
 
 void MainMenu::draw_quip(DrawList& out) const {
   constexpr Vec2 kInset{6, 66};
-  out.text(array_menutext()[menutr], state().gui_size() - kInset,
+  // In a short window the settings' lowest row comes near the bottom, so the quip moves down too.
+  const double lift = kInset.y * std::min(1.0, state().fit_scale());
+  out.text(array_menutext()[menutr], state().gui_size() - Vec2(kInset.x, lift),
            {.font = font_timers,
             .scale = quip_pulse_.value * text_scale(),
             .paint = Color::hex(0xffe08a),

@@ -102,6 +102,27 @@ TEST(Fly, IsPlayedFromTheChooserToTheBankOnEveryKindOfDevice) {
   }
 }
 
+TEST(Fly, InAWideWindowTrafficComesAndGoesOutOfSight) {
+  ArcadeVisit play(View::flat, {.platform = {.system = System::other, .in_browser = true},
+                                .display = {3840, 1080}});
+  play.wait(90);  // Until the stats panel has slid away from the chooser's icon.
+  play.enter_game(Scene::MiniGame2);
+  play.start();
+  const Rect view = play.world().view;
+  ASSERT_LT(view.left, -400);
+  play.key(Key::up);
+  ASSERT_TRUE(play.wait_until([&] { return play.world().exists<MiniGame2_O>(); }));
+  EXPECT_GT(play.world().first<MiniGame2_O>()->x, view.right);
+
+  play.world().destroy_all<MiniGame2_O>();
+  play.world().spawn<MiniGame2_O>({view.left + 20, -300}, kMissile);
+  play.wait(1);
+  ASSERT_TRUE(play.world().exists<MiniGame2_O>());
+  play.world().first<MiniGame2_O>()->x = view.left - 40;
+  play.wait(1);
+  EXPECT_FALSE(play.world().exists<MiniGame2_O>());
+}
+
 TEST(Fly, WaitsInTheCatapultWithAClockSetByTheWings) {
   for (const auto& [points, frames] : {std::pair{2250, 1500}, {6000, 4000}, {90000, 4000}}) {
     SaveData save = arcade_save();

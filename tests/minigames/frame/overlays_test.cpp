@@ -136,6 +136,11 @@ TEST_P(OverlaysInAnyWindow, StartPauseAndGameOverStayWholeInsideTheWindow) {
     minigame == Scene::MiniGame1 ? play.enter_game(minigame) : play.enter(minigame);
     play.wait(6);
     EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "before the start";
+    play.click("Help!");
+    play.wait(20);
+    EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "on the help pages";
+    play.game().close(Overlay::tutorial);
+    play.wait(1);
     play.start();
     play.pause();
     EXPECT_THAT(play.layout_faults(), testing::IsEmpty()) << "paused";
@@ -149,7 +154,10 @@ TEST_P(OverlaysInAnyWindow, StartPauseAndGameOverStayWholeInsideTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlaysInAnyWindow,
                          testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
-                                         Pixels{3840, 2160}, Pixels{1080, 1920}));
+                                         Pixels{3840, 2160}, Pixels{1080, 1920},
+                                         // A phone on its side, under a browser's bar.
+                                         Pixels{844, 390}, Pixels{915, 360}, Pixels{932, 340},
+                                         Pixels{1001, 333}));
 
 }  // namespace
 }  // namespace radidode
