@@ -27,7 +27,7 @@ void Game::run_frame() {
   input.advance(host.take_input());
   presses.next_frame();
   edge_furniture.next_frame();
-  if (input.left().pressed) housekeeper_->settle_press();
+  housekeeper_->route_press();
   draw_list_.begin_frame(host.window().size());
   world.run_frame(draw_list_);
 }

@@ -22,8 +22,9 @@ class Stage;
 /// What the game asks of the `Hand`, which keeps house in every scene.
 class Housekeeper {
  public:
-  /// Gives a press that has just gone down its owner, first thing in the frame.
-  virtual void settle_press() = 0;
+  /// First thing in every frame: gives a press that has just gone down its owner, and takes a
+  /// press of the world from it when an overlay has come over it.
+  virtual void route_press() = 0;
   /// Saves what the scene can change, before the program is put to sleep.
   virtual void save_before_sleep() = 0;
 

@@ -51,6 +51,13 @@ class PressRouter {
   /// `sign_spot` which of its signs.
   void settle(Vec2 point, Overlay topmost, const GameEntity* sign, int sign_spot);
 
+  /// An overlay that holds back the scene has come over a press of the world or of a sign: it is
+  /// nobody's now.
+  void hold_back(Overlay topmost) {
+    if (topmost != Overlay::none && (is_world() || owner_ == PressOwner::sign)) {
+      owner_ = PressOwner::nobody;
+    }
+  }
   /// A press of the world is taken over until it comes up: by a thing that the hand picks up or
   /// pets, or by the camera once it moves with it. The first to take it keeps it.
   void capture(PressOwner taker) {

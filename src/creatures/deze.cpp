@@ -21,7 +21,8 @@ constexpr double kFlyingDepth = -9995;
 Deze::Deze()
     : Pet(static_cast<GameEntity&>(*this)),
       SignMenu(*this, {.dismissal = Dismissal::fade_from_first_page,
-                       .input_blockers = kModalOrIntroduction}) {}
+                       // The introduction lets presses pass, but not to a creature's menu.
+                       .input_blockers = Overlay::introduction}) {}
 
 void Deze::create() {
   take_start_values();

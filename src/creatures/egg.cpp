@@ -94,7 +94,7 @@ void Egg::draw(DrawList& out) {
 
 void Egg::answer_hold() {
   constexpr Vec2 kGrip{64, 64};
-  const bool pressed_on = world_button(game()).held && !game().is_open(kModalOverlays) &&
+  const bool pressed_on = world_button(game()).held &&
                           Rect::around(position(), kGrip).surrounds(state().ground_pointer());
   if (!pressed_on) return hold_.reset();
   if (hold_.advance(true) && check_for_hold(game(), category())) take_hold();

@@ -143,6 +143,7 @@ void answer_pointer(const GameEntity& owner, const Deze& creature) {
   const bool began_on_button =
       button.scaled(panel_scale(owner.state())).surrounds(owner.game().presses.start());
   const bool on_name = creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone.moved(origin));
+  // One keyboard at a time: it lies below the name, so the name still takes presses.
   if (on_name && left.released && !began_on_button && !owner.game().is_open(Overlay::keyboard)) {
     owner.world().spawn<Keyboard>({});
   }

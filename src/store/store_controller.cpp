@@ -21,7 +21,8 @@ constexpr int kFreeSeedDelay = 30;
 constexpr Vec2 kFreeSeedPlace{700, 150};
 constexpr int kWhistleDelay = 5;
 
-constexpr Overlays kReleaseBlockers{Overlay::keyboard, Overlay::introduction, Overlay::bulletin};
+/// They hold back the panels without lying over them; what lies over them takes the press itself.
+constexpr Overlays kReleaseBlockers{Overlay::keyboard, Overlay::introduction};
 
 }  // namespace
 

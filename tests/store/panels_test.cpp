@@ -4,6 +4,7 @@
 #include "garden/plants/seed.h"
 #include "garden/plants/starter_bush.h"
 #include "garden/props/bush.h"
+#include "services/bulletin/bulletin.h"
 #include "store/store_controller.h"
 #include "store/store_game.h"
 
@@ -147,7 +148,13 @@ TEST_F(Panels, OverlaysHoldThemBack) {
                                              {Overlay::main_menu, false}}) {
     enter_garden();
     use("Store");
-    play->world().spawn<OverlayEntity>({}, overlay);
+    // The board covers the panels with its own backdrop; the others only hold them back.
+    if (overlay == Overlay::bulletin) {
+      open_bulletin(play->game(), BulletinMode::calendar);
+    } else {
+      play->world().spawn<OverlayEntity>({}, overlay);
+    }
+    play->wait(2);
     play->tap(kFirstStoreRow);
     play->tap(SidePanel::kCloseZone.centre());
     EXPECT_EQ(state().coins, 500);

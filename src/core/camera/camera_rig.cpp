@@ -101,6 +101,7 @@ bool Viewer::may_pan() const {
   constexpr int kDelay = 5;
   return v_m_time2 > kDelay && !state().pointer_over_side_panel() &&
          game().presses.owner() != PressOwner::held && !game().camera_target()->is_following() &&
+         // The middle button pans too, and the press router knows only the left.
          !game().is_open({Overlay::bulletin, Overlay::keyboard});
 }
 

@@ -85,7 +85,7 @@ class Hand : public GameEntity, public Housekeeper {
   void save_before_sleep() override;
 
   // hand_pointer.cpp: taps, holds and drops.
-  void settle_press() override;
+  void route_press() override;
   void begin_step() override;
   void pointer_events() override;
   void animation_end() override;

@@ -23,14 +23,16 @@ constexpr double kFullCharge = 225;
 
 }  // namespace
 
-void Hand::settle_press() {
+void Hand::route_press() {
   Overlay topmost = Overlay::none;
   for (const OverlayEntity& each : world().all<OverlayEntity>()) {
     if (!kPassThroughOverlays.has(each.overlay())) topmost = std::max(topmost, each.overlay());
   }
+  PressRouter& presses = game().presses;
+  if (!input().left().pressed) return presses.hold_back(topmost);
   const Vec2 pointer = input().pointer();
   const SignUnder sign = SignMenu::sign_at(world(), game().window_to_view(pointer));
-  game().presses.settle(pointer, topmost, sign.thing, sign.spot);
+  presses.settle(pointer, topmost, sign.thing, sign.spot);
 }
 
 void Hand::begin_step() {
@@ -53,7 +55,7 @@ void Hand::begin_step() {
 
 void Hand::pointer_events() {
   const Switch& left = world_button(game());
-  if (left.held && !game().is_open(kModalOverlays)) hold();
+  if (left.held) hold();
   if (input().right().held && !input().left().held && game().in_garden()) sprite = spr_HandBoot;
   if (left.pressed) sprite = spr_HandSelect;
   if (input().left().released) release();
@@ -106,8 +108,7 @@ void Hand::charge_pick_up() {
 }
 
 void Hand::release() {
-  if (world_button(game()).released && !game().is_open(kModalOverlays) &&
-      (tap += kTapWeight) > kDoubleTap) {
+  if (world_button(game()).released && (tap += kTapWeight) > kDoubleTap) {
     tap = 0;
     close_menus_around();
   }

@@ -33,6 +33,7 @@ void ViewControl::step(Game& game) {
     mouse_xspeed = mouse_yspeed = 0;
     return;
   }
+  // The wheel and a pinch are no presses of the left button, so the overlays hold them back here.
   if (game.in_garden() &&
       !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
     zoom(game);
@@ -52,7 +53,7 @@ void ViewControl::step(Game& game) {
 void ViewControl::carry_scroll(Game& game) {
   constexpr double kPixelsPerUnit = 80;
   const GameState& state = game.state;
-  if (state.side_panel_out() || game.is_open(Overlay::bulletin)) return;
+  if (state.side_panel_out()) return;
   const Vec2 drift = (state.gui_mouse() - state.gui_area().centre()) / kPixelsPerUnit;
   if (CameraTarget* target = game.camera_target()) {
     target->move_by(drift);

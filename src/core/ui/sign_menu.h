@@ -26,7 +26,8 @@ enum class Dismissal {
 
 struct SignMenuStyle {
   Dismissal dismissal = Dismissal::fade;
-  Overlays input_blockers = kModalOverlays;
+  /// Besides the overlays that hold back every sign, which the press router knows.
+  Overlays input_blockers;
   Overlays draw_blockers = kModalOverlays;
   bool rises = true;
 };

@@ -49,6 +49,7 @@ void Good::answer_hold(bool may_be_taken) {
 void Good::count_rubbing(bool pressed_long) {
   if (select || state().d3d_mouse_x == state().d3d_mouse_x_last) return;
   if (pressed_long) hand_move += kRubPerMove;
+  // The count outlasts the press, and waits under the menu and the keyboard.
   if (hand_move <= kRubPerDrag || game().is_open(kModalOverlays)) return;
   if (pressed_long) hand_move += kRubPerDrag;
   if (!world_button(game()).held) hand_move = 0;
@@ -57,6 +58,7 @@ void Good::count_rubbing(bool pressed_long) {
 void Good::be_carried() {
   set_depth();
   dropped = false;
+  // A carried thing reads the button itself: under the menu or the keyboard it waits.
   if (!select || game().is_open(kModalOverlays) || !follow_hand()) return;
 
   if (!in_3d()) depth = kCarriedDepth;

@@ -19,9 +19,7 @@ void Billboard::step() {
   if (is_double_tap_target()) open_bulletin(game(), BulletinMode::calendar);
 }
 
-bool Billboard::answers_double_tap() const {
-  return is_tapped() && !state().vout && !game().is_open(kModalOverlays);
-}
+bool Billboard::answers_double_tap() const { return is_tapped() && !state().vout; }
 
 void Billboard::end_step() {
   constexpr double kLovePerFrame = 2;

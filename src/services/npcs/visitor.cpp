@@ -59,7 +59,8 @@ void Visitor::take_profile() {
 }
 
 bool Visitor::answers_double_tap() const {
-  return !game().is_open(kModalOrIntroduction) && screen_box().surrounds(game().view_pointer());
+  // The introduction lets presses pass, but a visitor opens no board beneath it.
+  return !game().is_open(Overlay::introduction) && screen_box().surrounds(game().view_pointer());
 }
 
 void Visitor::answer_double_tap() {
