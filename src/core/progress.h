@@ -36,6 +36,7 @@ struct Progress {
   DateTime upgradeLeftDate;
   DateTime installDate;
   DateTime lastLoginDate;  ///< The last garden save before this scene: time away counts from it.
+  double unshown_credit = 0;  ///< GP paid for time away whose message is yet to show.
 
   bool originalbushescreated = false;  ///< Each border is planted once.
   bool originalrightbushescreated = false;
