@@ -53,7 +53,8 @@ IniDocument::IniDocument(std::string_view text) {
       continue;
     }
     const std::size_t equals = line.find('=');
-    const Value value{.written = trimmed(line.substr(equals + 1)), .cut_off = text.empty() && !ends_line};
+    const Value value{.written = trimmed(line.substr(equals + 1)),
+                      .cut_off = text.empty() && !ends_line};
     has_broken_line_ |= current == nullptr || equals == std::string_view::npos ||
                         !current->emplace(trimmed(line.substr(0, equals)), value).second;
   }
