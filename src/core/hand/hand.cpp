@@ -92,7 +92,7 @@ void Hand::timer_fired(TimerId timer) {
         return set_timer(timer, kCreditRetry);
       }
       bank_away_credit();
-      v_money += std::exchange(state().unshown_credit, 0);
+      v_money += std::max(std::exchange(state().unshown_credit, 0), 0.0);
       return;
     case Timer::enter_3d:
       // Every scene begins in 2D, so this switches 3D on, unless a key got there first.
