@@ -45,30 +45,38 @@ void run_for(Driver& play, double seconds) {
 }
 
 TEST(TimeAway, AClockSetBackAndRightAgainPaysGrowsAndWithersNothingTwice) {
-  enum class Way { restarted, while_playing };
+  enum class Way { restarted, hidden, played_on };
   for (const double days : {2, 10}) {
-    for (const Way way : {Way::restarted, Way::while_playing}) {
-      SCOPED_TRACE(fmt::format("{} days, {}", days, way == Way::restarted ? "restarted" : "live"));
+    for (const Way way : {Way::restarted, Way::hidden, Way::played_on}) {
+      SCOPED_TRACE(fmt::format("{} days back, way {}", days, static_cast<int>(way)));
       Playthrough play(working_garden(), View::flat, kSettings);
+      const DateTime right = play.host().now();
       if (way == Way::restarted) {
         play.come_back_after(std::chrono::minutes(static_cast<int>(-days * 24 * 60)));
-        play.wait(600);
-        play.quit();
       } else {
         run_for(play, -days * kDay);
-        play.wait(600);
-        play.game().suspend();
       }
-      // Right again, a minute after the last of the play.
-      play.host().set_clock(DateTime::from_local(kNow).plus_seconds(60));
-      play.restart();
-      play.game().close(Overlay::main_menu);
-      play.wait(60);
+      play.wait(2 * 60 * 60);  // Two minutes of play on that clock.
+
+      // Right again, half a minute after the last of the play.
+      const DateTime right_again = right.plus_seconds(150);
+      if (way == Way::played_on) {
+        play.host().set_clock(right_again);
+        play.wait(60);
+        EXPECT_LT(play.world().first<Seed>()->v_time, kFramesPerMinute);
+        play.come_back_after();
+      } else {
+        way == Way::restarted ? play.quit() : play.game().suspend();
+        play.host().set_clock(right_again);
+        play.restart();
+        play.game().close(Overlay::main_menu);
+        play.wait(60);
+      }
 
       EXPECT_EQ(play.state().coins, Progress::kStartingCoins);
       EXPECT_FALSE(play.shows("while you were away"));
       ASSERT_EQ(play.world().count<Seed>(), 1);
-      EXPECT_LT(play.world().first<Seed>()->v_time, kFramesPerHour);
+      EXPECT_LT(play.world().first<Seed>()->v_time, kFramesPerMinute);
       EXPECT_EQ(play.world().count<FruitBush>(), 1);
     }
   }

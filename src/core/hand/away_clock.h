@@ -6,9 +6,10 @@
 
 namespace radidode {
 
-/// The garden's account of time. Time away is counted only onward from the latest moment that
-/// was ever saved or lived, so a clock set back, and then right again, pays and grows nothing
-/// twice.
+/// The garden's account of time. Each moment is either lived, frame by frame, or counted as
+/// time away, and none twice: with the clock set back, the frames still move the account on,
+/// and time away begins only where the account stands. So a clock set back, and then right
+/// again, pays and grows nothing twice.
 class AwayClock {
  public:
   /// Frames that stop for less than this are a slow machine, not an absence.
@@ -19,12 +20,13 @@ class AwayClock {
   /// Once a frame. When the frames stopped for a while, as in a hidden page or a sleeping
   /// machine, answers since when the game stood still.
   std::optional<DateTime> gap_before(DateTime now);
-  /// The latest moment counted, which a save records as the login. A gap that no frame has
-  /// seen yet is still to be counted.
-  DateTime login() const { return latest_; }
+  /// Where the account stands, which a save records as the login. A gap that no frame has seen
+  /// yet is still to be counted.
+  DateTime login() const { return counted_; }
 
  private:
-  DateTime latest_;
+  DateTime counted_;
+  DateTime last_frame_;  ///< The clock as it read then.
 };
 
 }  // namespace radidode
