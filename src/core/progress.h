@@ -35,7 +35,8 @@ struct Progress {
   double upgradeLeft = 0;  ///< These two are only carried along.
   DateTime upgradeLeftDate;
   DateTime installDate;
-  DateTime lastLoginDate;  ///< The last garden save before this scene: time away counts from it.
+  DateTime lastLoginDate;     ///< The last garden save before this scene: time away counts from it.
+  double unshown_credit = 0;  ///< GP paid for time away whose message is yet to show.
 
   bool originalbushescreated = false;  ///< Each border is planted once.
   bool originalrightbushescreated = false;

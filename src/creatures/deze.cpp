@@ -97,6 +97,12 @@ double Deze::take_earnings() {
   return known ? *known : job_pay(*this, game().time_away());
 }
 
+void Deze::live_through(DateTime left, DateTime now) {
+  if (frames_left(Timer::settle_accounts) > 0) return;
+  // Earlier pay was handed over before the gap, or belongs to no absence.
+  v_money = job_pay(*this, minutes_between(left, now));
+}
+
 void Deze::pack_into(Backpack& backpack) {
   backpack.vazud_inventory.push_back(record());
   destroy();

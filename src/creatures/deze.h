@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/hand/unattended.h"
 #include "core/pet.h"
 #include "core/save/save_data.h"
 #include "core/ui/sign_menu.h"
@@ -14,7 +15,12 @@ class Flower;
 enum class Lover { none, in_heat, parting, courting };
 
 /// One of the player's creatures, living in the garden.
-class Deze : public Vazud, public Pet, public Storable, public Persistent, public SignMenu {
+class Deze : public Vazud,
+             public Pet,
+             public Storable,
+             public Persistent,
+             public SignMenu,
+             public Unattended {
  public:
   Deze();
 
@@ -32,6 +38,7 @@ class Deze : public Vazud, public Pet, public Storable, public Persistent, publi
   bool is_being_petted() const override { return sprite == spr_beingpet; }
   void picked_up() override;
   double take_earnings() override;
+  void live_through(DateTime left, DateTime now) override;
   void pack_into(Backpack& backpack) override;
   void save_to(GardenData& garden) const override;
 

@@ -131,6 +131,38 @@ browserTest('a phone plays by touch and saves when hidden', async ({tab, address
   assert.equal(await tab.state(), 'playing');
 });
 
+browserTest('a day in a hidden page pays as a day away, once', async ({tab, address}) => {
+  // A courier who earns 104 GP a day, and left just now.
+  await tab.prepare(() => {
+    localStorage['Radidode/savefile.ini'] ??= `[Player]\nname=Ada\n[Coins]\namount=500\n` +
+        `[History]\nlogin=${Date.now() / 86_400_000}\n` +
+        `[VazudData]\njob1=1\nFlyStat1=3000\nStaminaStat1=3000\nx1=420\ny1=260\nSize=1\n`;
+  });
+  await skipIntroduction(tab);
+  assert.equal(await tab.load(address), 'playing');
+  await tab.click(/^Enter Garden$/);
+  const show = (shown) => tab.run((hidden) => {
+    Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, !shown);
+
+  await show(false);
+  assert.match(await tab.saved(), /^amount=500$/m);
+  await tab.run(() => {
+    const dayLater = Date.now() + 86_400_000;
+    Date.now = () => dayLater;
+  });
+  await show(true);
+  await tab.find(/while you were away/);
+  await show(false);
+  assert.match(await tab.saved(), /^amount=604$/m);
+  await tab.load();
+  await tab.click(/^Enter Garden$/);
+  await tab.frames(60);
+  await show(false);
+  assert.match(await tab.saved(), /^amount=604$/m);
+});
+
 browserTest('the page keeps its keys, and reports a failed save and the end',
             async ({tab, address, shoot}) => {
   await skipIntroduction(tab);

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/hand/display.h"
 #include "core/hand/save_game.h"
+#include "core/hand/unattended.h"
 #include "core/pet.h"
 #include "core/save/save_store.h"
 #include "core/stage.h"
@@ -56,6 +57,7 @@ void Hand::create() {
 
   static_cast<SceneState&>(state()) = {};
   load_game(game());
+  away_clock_.start(state().lastLoginDate, game().host.now());
   state().playerNameChosen = !state().playerName.empty();
   state().myhour = game().host.now().local().hour;
   follow_window(game());
@@ -93,7 +95,7 @@ void Hand::timer_fired(TimerId timer) {
         return set_timer(timer, kCreditRetry);
       }
       bank_away_credit();
-      v_money = std::exchange(banked_credit_, 0);
+      v_money += std::max(std::exchange(state().unshown_credit, 0), 0.0);
       return;
     case Timer::enter_3d:
       // Every scene begins in 2D, so this switches 3D on, unless a key got there first.
@@ -221,8 +223,23 @@ void Hand::bank_away_credit() {
   if (!std::exchange(credit_pending_, false)) return;
   double earned = 0;
   for (Pet& pet : world().all<Pet>()) earned += pet.take_earnings();
-  banked_credit_ = std::round(earned);
-  state().coins += banked_credit_;
+  earned = std::round(earned);
+  state().coins += earned;
+  // Saved with it, so that the message waits for the menu even across a restart.
+  state().unshown_credit += earned;
+}
+
+/// A hidden page or a sleeping machine runs no frames. When they come back, the garden has been
+/// left alone meanwhile, and that counts as at an entry: jobs pay, plants catch up, and the
+/// credit shows once the menu is closed.
+void Hand::count_gap_in_frames() {
+  const DateTime now = game().host.now();
+  const std::optional<DateTime> left = away_clock_.gap_before(now);
+  if (!left || !game().in_garden()) return;
+  bank_away_credit();  // What was earned before the gap, from the login on.
+  for (Unattended& thing : world().all<Unattended>()) thing.live_through(*left, now);
+  credit_pending_ = true;
+  set_timer(Timer::away_credit, kCreditDelay);
 }
 
 }  // namespace radidode

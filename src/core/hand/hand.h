@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_entity.h"
+#include "core/hand/away_clock.h"
 #include "core/hand/pointer_trail.h"
 #include "core/hand/view_control.h"
 #include "core/holdable.h"
@@ -48,9 +49,11 @@ class Hand : public GameEntity, public Housekeeper {
   void take_out(BackpackList list, int row);
   /// Switches between 2D and 3D in the next frame, as the player's choice.
   void request_3d_switch() { set_timer(Timer::switch_3d, 1); }
-  /// Adds what the creatures earned while the game was closed to the GP, once. A save that
-  /// records the new login must come after it, or that absence is never paid.
+  /// Adds what the creatures earned while the game was closed to the GP, once for each absence.
+  /// A save that records the new login must come after it, or that absence is never paid.
   void bank_away_credit();
+  /// What a garden save records as the login: never earlier than a moment already counted.
+  DateTime login() const { return away_clock_.login(); }
 
  private:
   // clang-format off
@@ -77,6 +80,7 @@ class Hand : public GameEntity, public Housekeeper {
   void toggle_3d_choice();
   void go_3D();
   void leave_3d();
+  void count_gap_in_frames();
 
   // hand_backpack.cpp
   void fold_in();
@@ -109,9 +113,9 @@ class Hand : public GameEntity, public Housekeeper {
   int tap = 0;                  ///< Counts down from a release, for closing menus.
   int tapped = 0;               ///< Counts down from all releases, for `doubletapped`.
   int next_cue = 0;             ///< The backpack row to take out.
+  AwayClock away_clock_;
   bool credit_pending_ = true;
-  double banked_credit_ = 0;  ///< Paid behind the menu, and not yet shown.
-  double v_money = 0;         ///< The away credit that is still on show.
+  double v_money = 0;  ///< The away credit that is still on show.
   int frames_in_3d_ = 0;
 };
 

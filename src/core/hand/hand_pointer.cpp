@@ -36,6 +36,7 @@ void Hand::route_press() {
 }
 
 void Hand::begin_step() {
+  count_gap_in_frames();  // First of all, so that no save of this frame skips the gap.
   follow_window(game());
   GameState& now = state();
   now.myhour = game().host.now().local().hour;

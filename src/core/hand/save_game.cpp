@@ -19,7 +19,7 @@ GardenData collect_garden(const World& world) {
 
 void record_garden(const Game& game, SaveData& saved) {
   saved = {game.state, game.hand().backpack(), collect_garden(game.world)};
-  saved.progress.lastLoginDate = game.host.now();
+  saved.progress.lastLoginDate = game.hand().login();
 }
 
 void record_results(const Game& game, SaveData& saved) {

@@ -42,6 +42,7 @@ IniDocument::IniDocument(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
   Section* current = nullptr;
+  const bool ends_line = text.ends_with('\n');
   while (!text.empty()) {
     const std::string_view line = take_line(text);
     if (line.empty() || line.front() == ';') continue;
@@ -52,10 +53,10 @@ IniDocument::IniDocument(std::string_view text) {
       continue;
     }
     const std::size_t equals = line.find('=');
-    has_broken_line_ |=
-        current == nullptr || equals == std::string_view::npos ||
-        !current->emplace(trimmed(line.substr(0, equals)), Value{trimmed(line.substr(equals + 1))})
-             .second;
+    const Value value{.written = trimmed(line.substr(equals + 1)),
+                      .cut_off = text.empty() && !ends_line};
+    has_broken_line_ |= current == nullptr || equals == std::string_view::npos ||
+                        !current->emplace(trimmed(line.substr(0, equals)), value).second;
   }
 }
 

@@ -13,6 +13,7 @@ class IniDocument {
   struct Value {
     std::string_view written;  ///< As it stands after the equals sign.
     bool used = false;         ///< Set by whoever could make sense of it.
+    bool cut_off = false;      ///< The text ends in it, with no line end: it may have been cut.
   };
   using Section = std::unordered_map<std::string_view, Value>;
 

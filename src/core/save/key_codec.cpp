@@ -84,11 +84,12 @@ IniDocument::Value* KeyReader::find(KeyName name) {
   return &entry->second;
 }
 
-std::vector<int> KeyReader::possible_rows() {
-  if (find({"Size"}) == nullptr) return {};
-  // A garbled size must not cost the rows that are there.
-  double size = 0;
-  key({"Size"}, size, std::numeric_limits<double>::max());
+KeyReader::RowNumbers KeyReader::possible_rows() {
+  const IniDocument::Value* written = find({"Size"});
+  RowNumbers rows{.size_lost = written == nullptr || written->cut_off};
+  // A garbled, cut or lost size must not cost the rows that are there.
+  double size = std::numeric_limits<double>::max();
+  if (!rows.size_lost) key({"Size"}, size, size);
 
   std::unordered_set<int> numbers;
   for (const auto& [name, value] : *section_) {
@@ -96,9 +97,10 @@ std::vector<int> KeyReader::possible_rows() {
       if (number >= 1 && number <= size) numbers.insert(number);
     });
   }
-  std::vector<int> rising(numbers.begin(), numbers.end());
-  std::sort(rising.begin(), rising.end());
-  return rising;
+  rows.numbers.assign(numbers.begin(), numbers.end());
+  std::sort(rows.numbers.begin(), rows.numbers.end());
+  lost_a_size_ |= rows.size_lost && !rows.numbers.empty();
+  return rows;
 }
 
 bool KeyReader::get(std::string_view written, std::string& field) {

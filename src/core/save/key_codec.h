@@ -84,13 +84,14 @@ class KeyReader : public KeyCursor {
   explicit KeyReader(std::string_view text) : document_(text) {}
 
   /// Once the layout has run.
-  bool found_damage() const { return document_.has_unused_content(); }
+  bool found_damage() const { return lost_a_size_ || document_.has_unused_content(); }
 
   void section(std::string_view name) { section_ = &document_.section(name); }
 
   template <class Field, class Fallback>
   void key(KeyName name, Field& field, const Fallback& fallback) {
     IniDocument::Value* value = find(name);
+    last_key_whole_ = value != nullptr && !value->cut_off;
     if (value != nullptr && get(value->written, field)) {
       value->used = true;
     } else {
@@ -102,18 +103,27 @@ class KeyReader : public KeyCursor {
   void rows(std::string_view name, std::vector<Record>& list, Layout layout,
             RowOrder /*order*/ = RowOrder::rising) {
     section(name);
-    for (const int number : possible_rows()) {
+    const RowNumbers rows = possible_rows();
+    for (const int number : rows.numbers) {
       go_to_row(number);
       const int found_before = keys_found_;
       layout(*this, list.emplace_back());
-      if (keys_found_ == found_before) list.pop_back();
+      // A list loses its size when the file is cut short. Then only the rows that reach their
+      // last key are whole; the one the cut went through, or a number that only looked like a
+      // row's, is left out.
+      if (keys_found_ == found_before || (rows.size_lost && !last_key_whole_)) list.pop_back();
     }
   }
 
  private:
+  struct RowNumbers {
+    std::vector<int> numbers;  ///< Rising.
+    bool size_lost = false;
+  };
+
   IniDocument::Value* find(KeyName name);
-  /// The numbers up to `Size` that some key of the section could belong to, rising.
-  std::vector<int> possible_rows();
+  /// The numbers up to `Size`, or any without it, that some key of the section could belong to.
+  RowNumbers possible_rows();
 
   static bool get(std::string_view written, std::string& field);
   static bool get(std::string_view written, double& field);
@@ -140,6 +150,8 @@ class KeyReader : public KeyCursor {
   IniDocument::Section* section_ = nullptr;
   std::string key_;
   int keys_found_ = 0;
+  bool last_key_whole_ = false;
+  bool lost_a_size_ = false;
 };
 
 }  // namespace radidode

@@ -33,6 +33,11 @@ void FruitBush::save_to(GardenData& garden) const {
   garden.fruit_bushes.push_back({*this, Placement::of(*this)});
 }
 
+void FruitBush::live_through(DateTime left, DateTime now) {
+  if (was_left_alone && frames_left(Timer::catch_up) > 0) return;
+  bank_absence(minutes_between(left, now));
+}
+
 void FruitBush::create() {
   set_depth();
   set_timer(Timer::set_up, 2);
@@ -46,13 +51,16 @@ void FruitBush::timer_fired(TimerId timer) {
       sprite = spr_bg_bush3;  // Whatever the save held.
       return;
     case Timer::catch_up:
-      if (!was_left_alone) return;
-      v_time += kFramesPerMinute * static_cast<double>(game().time_away().count());
+      if (was_left_alone) bank_absence(game().time_away());
       return;
     case Timer::turn_square:
       if (type == spr_bush_square) become_square_bush();
       return;
   }
+}
+
+void FruitBush::bank_absence(std::chrono::minutes away) {
+  v_time += kFramesPerMinute * static_cast<double>(std::max(away, std::chrono::minutes{0}).count());
 }
 
 void FruitBush::step() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
+#include "core/hand/unattended.h"
 #include "core/save/save_data.h"
 #include "core/ui/sign_menu.h"
 
@@ -9,13 +11,18 @@ namespace radidode {
 
 /// Grown from a seed, it bears and ripens up to three fruit at a time, and withers when it is left
 /// alone for more than a week.
-class FruitBush : public GameEntity, public FruitBushRecord, public SignMenu, public Persistent {
+class FruitBush : public GameEntity,
+                  public FruitBushRecord,
+                  public SignMenu,
+                  public Persistent,
+                  public Unattended {
  public:
   bool was_left_alone = false;  ///< It or its seed comes from the save: the absence counts for it.
 
   FruitBush();
 
   void save_to(GardenData& garden) const override;
+  void live_through(DateTime left, DateTime now) override;
 
  private:
   enum class Timer { set_up, catch_up, turn_square };
@@ -37,6 +44,7 @@ class FruitBush : public GameEntity, public FruitBushRecord, public SignMenu, pu
   void chosen(Spot spot) override;
 
   void become_square_bush();
+  void bank_absence(std::chrono::minutes away);
   Crop ripen_crop();
   void bear_fruit(int hanging);
   Vec2 free_branch(int hanging) const;

@@ -29,6 +29,11 @@ void Seed::save_to(GardenData& garden) const {
   garden.seeds.push_back({*this, Placement::of(*this)});
 }
 
+void Seed::live_through(DateTime left, DateTime now) {
+  if (was_left_alone && frames_left(Timer::catch_up) > 0) return;
+  v_time += seed_catch_up(left, now);
+}
+
 void Seed::create() { set_timer(Timer::catch_up, kCatchUpDelay); }
 
 void Seed::timer_fired(TimerId timer) {

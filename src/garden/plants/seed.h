@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue.h"
+#include "core/hand/unattended.h"
 #include "core/save/save_data.h"
 #include "core/ui/sign_menu.h"
 #include "garden/carriable.h"
@@ -9,7 +10,11 @@
 namespace radidode {
 
 /// A seed bag that sprouts, takes root and, after an hour, becomes a `FruitBush`.
-class Seed : public Carriable, public SeedRecord, public SignMenu, public Persistent {
+class Seed : public Carriable,
+             public SeedRecord,
+             public SignMenu,
+             public Persistent,
+             public Unattended {
  public:
   std::string name;
   bool floating = false;
@@ -24,6 +29,7 @@ class Seed : public Carriable, public SeedRecord, public SignMenu, public Persis
   void drop_from_sky() { set_timer(Timer::drop_in, 1); }
 
   void save_to(GardenData& garden) const override;
+  void live_through(DateTime left, DateTime now) override;
 
  private:
   enum class Timer { catch_up, drop_in };
