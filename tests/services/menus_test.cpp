@@ -266,18 +266,24 @@ TEST(Platforms, ABrowserHasNoExitAndNo3d) {
   EXPECT_FALSE(play.state().D3D_Enable || play.state().use_3d);
 }
 
-TEST(Platforms, OnlyPhonesAreOffered3dOnceAndAskedAboutNotifications) {
-  for (const System system : {System::gnu_linux, System::tizen, System::android, System::ios}) {
-    const Platform platform{.system = system};
+TEST(Platforms, OnlyPhoneAppsAreOffered3dOnceAndAskedAboutNotifications) {
+  const struct {
+    Platform platform;
+    bool phone_app;
+  } kCases[] = {{{System::gnu_linux}, false},     {{System::tizen}, false},
+                {{System::android}, true},        {{System::ios}, true},
+                {{System::android, true}, false}, {{System::ios, true}, false}};
+  for (const auto& [platform, phone_app] : kCases) {
+    const auto system = static_cast<int>(platform.system);
     AtTheTitle play({.platform = platform}, {.intro_shown = true});
-    ASSERT_EQ(play.shows("Enter Garden"), !platform.is_phone());
-    if (platform.is_phone()) {
+    ASSERT_EQ(play.shows("Enter Garden"), !phone_app) << system;
+    if (phone_app) {
       EXPECT_EQ(read_to_the_end(play), 5);
     }
 
     choose(play, {"Settings"});
-    ASSERT_EQ(play.shows("Allow notifications?"), platform.is_phone());
-    if (!platform.is_phone()) continue;
+    ASSERT_EQ(play.shows("Allow notifications?"), phone_app) << system;
+    if (!phone_app) continue;
     choose(play, {"Allow notifications?"});
     EXPECT_TRUE(play.shows("No way!"));
     start_again(play);

@@ -85,7 +85,8 @@ void MainMenu::draw_gui(DrawList& out) {
 
 void MainMenu::show_device_hint() const {
   if (state().gui_width >= kSmallScreenWidth) {
-    if (game().host.platform().is_phone()) show_hint_once(game(), Hint::phone_3d, kPhone3dPages);
+    if (game().host.platform().is_phone_app())
+      show_hint_once(game(), Hint::phone_3d, kPhone3dPages);
   } else if (!state().shown(Hint::small_screen)) {
     // The garden's hints, which come before this one, are worth a second look in the new layout.
     std::fill_n(state().tutorial_shown.begin(), static_cast<int>(Hint::small_screen), false);
