@@ -19,7 +19,8 @@ enum class Overlay {
   introduction,
   keyboard,
   main_menu,
-  tutorial
+  tutorial,
+  turn_prompt,
 };
 
 /// An entity of this game: it knows the game, and where it shows in either view.

@@ -21,7 +21,10 @@ struct Platform {
   System system = System::gnu_linux;
   bool in_browser = false;
 
+  /// Also in a phone's browser.
   bool is_phone() const { return system == System::android || system == System::ios; }
+  /// Installed on the phone: only an app can send notifications or draw in 3D there.
+  bool is_phone_app() const { return is_phone() && !in_browser; }
   bool is_desktop() const { return !in_browser && !is_phone() && system != System::tizen; }
 };
 

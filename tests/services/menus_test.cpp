@@ -1,3 +1,5 @@
+#include "art/menus.h"
+
 #include <set>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@
 #include "garden/weather.h"
 #include "services/menus/main_menu.h"
 #include "services/menus/quips.h"
+#include "support/drawn.h"
 #include "support/playthrough.h"
 
 namespace radidode {
@@ -137,6 +140,82 @@ TEST(TitleMenu, TheCameraWatchesACreatureUntilTheMenuCloses) {
   EXPECT_FALSE(play.game().camera_target()->follow_id);
 }
 
+const ShownText& text_reading(const Driver& play, std::string_view words,
+                              std::vector<ShownText>& shown) {
+  shown = play.texts();
+  const auto found = std::find_if(shown.begin(), shown.end(),
+                                  [words](const ShownText& each) { return each.text == words; });
+  if (found == shown.end()) throw PlaytestError("no text reads " + std::string(words));
+  return *found;
+}
+
+double bottom_of(const Driver& play, std::string_view words) {
+  std::vector<ShownText> shown;
+  const ShownText& text = text_reading(play, words, shown);
+  return text.centre.y + text.size.y / 2;
+}
+
+Rect the_logo(Driver& play) {
+  const std::vector<Rect> places =
+      where_drawn(play.game().picture(), play.state().gui_size(), play.host().atlas(), spr_logo, 1);
+  if (places.size() != 1) throw PlaytestError("the logo is not drawn once");
+  return places.front();
+}
+
+TEST(TitleMenu, AtTheDesignShapeTheVersionAndTheLogoKeepTheirPlaces) {
+  for (const Pixels window : {Pixels{960, 540}, Pixels{1920, 1080}}) {
+    AtTheTitle play({.display = window});
+    const Rect logo_on_the_title = the_logo(play);
+    EXPECT_NEAR(bottom_of(play, "Alpha v1.2.10"), 98, 0.5) << window.x;
+
+    choose(play, {"What's new?"});
+    EXPECT_NEAR(bottom_of(play, "Alpha v1.2.10"), 98, 0.5) << window.x;
+    const Rect logo = the_logo(play);
+    EXPECT_NEAR(logo.left, logo_on_the_title.left, 0.5) << window.x;
+    EXPECT_NEAR(logo.right, logo_on_the_title.right, 0.5) << window.x;
+  }
+}
+
+TEST(TitleMenu, WhatsNewShowsTheLogoWholeAndOnNoWords) {
+  // A desktop keeps an upright window upright.
+  constexpr Platform kDesktop{};
+  const struct {
+    Pixels window;
+    Platform platform;
+  } kCases[] = {{{960, 540}, kDesktop}, {{1920, 1080}, kDesktop}, {{3840, 2160}, kDesktop},
+                {{390, 844}, kDesktop}, {{360, 640}, kDesktop},   {{1080, 1920}, kDesktop},
+                {{932, 340}, kBrowser}, {{1001, 333}, kBrowser},  {{844, 390}, kBrowser}};
+  for (const auto& [window, platform] : kCases) {
+    AtTheTitle play({.platform = platform, .display = window});
+    choose(play, {"What's new?"});
+    ASSERT_TRUE(play.shows("Freshly sprouted"));
+    // Through a whole bob of the logo.
+    for (int look = 0; look < 4; ++look, play.wait(40)) {
+      const Rect logo = the_logo(play);
+      EXPECT_TRUE(Rect::at({}, Vec2(window)).contains(logo.origin()) &&
+                  Rect::at({}, Vec2(window)).contains({logo.right, logo.bottom}))
+          << window.x << "x" << window.y;
+      for (const ShownText& text : play.texts()) {
+        EXPECT_FALSE(Rect::around(text.centre, text.size).overlaps(logo))
+            << text.text << " at " << window.x << "x" << window.y;
+      }
+    }
+  }
+}
+
+TEST(TitleMenu, EveryWordCanBeReadOnAPhoneHeldSideways) {
+  constexpr double kReadable = 12;
+  for (const Pixels window : {Pixels{844, 390}, Pixels{915, 360}, Pixels{932, 340}}) {
+    AtTheTitle play({.platform = kBrowser, .display = window});
+    for (const auto way :
+         {std::initializer_list<std::string_view>{}, {"Settings"}, {"Back", "What's new?"}}) {
+      choose(play, way);
+      const LowestLine lowest = lowest_line(play.game().picture());
+      EXPECT_GE(lowest.height, kReadable) << lowest.text << " at " << window.x << "x" << window.y;
+    }
+  }
+}
+
 TEST(Settings, TakeEffectAtOnceAndAreWrittenWhenTheMenuCloses) {
   AtTheTitle play;
   choose(play, {"Settings"});
@@ -187,18 +266,24 @@ TEST(Platforms, ABrowserHasNoExitAndNo3d) {
   EXPECT_FALSE(play.state().D3D_Enable || play.state().use_3d);
 }
 
-TEST(Platforms, OnlyPhonesAreOffered3dOnceAndAskedAboutNotifications) {
-  for (const System system : {System::gnu_linux, System::tizen, System::android, System::ios}) {
-    const Platform platform{.system = system};
+TEST(Platforms, OnlyPhoneAppsAreOffered3dOnceAndAskedAboutNotifications) {
+  const struct {
+    Platform platform;
+    bool phone_app;
+  } kCases[] = {{{System::gnu_linux}, false},     {{System::tizen}, false},
+                {{System::android}, true},        {{System::ios}, true},
+                {{System::android, true}, false}, {{System::ios, true}, false}};
+  for (const auto& [platform, phone_app] : kCases) {
+    const auto system = static_cast<int>(platform.system);
     AtTheTitle play({.platform = platform}, {.intro_shown = true});
-    ASSERT_EQ(play.shows("Enter Garden"), !platform.is_phone());
-    if (platform.is_phone()) {
+    ASSERT_EQ(play.shows("Enter Garden"), !phone_app) << system;
+    if (phone_app) {
       EXPECT_EQ(read_to_the_end(play), 5);
     }
 
     choose(play, {"Settings"});
-    ASSERT_EQ(play.shows("Allow notifications?"), platform.is_phone());
-    if (!platform.is_phone()) continue;
+    ASSERT_EQ(play.shows("Allow notifications?"), phone_app) << system;
+    if (!phone_app) continue;
     choose(play, {"Allow notifications?"});
     EXPECT_TRUE(play.shows("No way!"));
     start_again(play);

@@ -54,7 +54,11 @@ TEST_F(Rotation, RenamingGoesOnBehindTheKeyboardAndThePanelStaysOpen) {
   play->wait(1);
   play->click("b");
 
+  // Upright, the phone asks to be turned back, and the renaming waits beneath.
   turn(kStanding);
+  EXPECT_TRUE(play->state().vsout);
+  ASSERT_TRUE(play->game().is_open(Overlay::keyboard));
+  turn(kLying);
   EXPECT_TRUE(play->state().vsout);
   ASSERT_TRUE(play->game().is_open(Overlay::keyboard));
   EXPECT_THAT(play->layout_faults(), testing::IsEmpty());

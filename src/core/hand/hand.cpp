@@ -12,6 +12,7 @@
 #include "core/save/save_store.h"
 #include "core/stage.h"
 #include "core/ui/message_box.h"
+#include "core/ui/turn_prompt.h"
 
 namespace radidode {
 namespace {
@@ -147,6 +148,7 @@ void Hand::end_step() {
   }
   if (std::exchange(v_switch, false)) apply_display_choice(game());
   follow_window(game());
+  follow_the_turn(game());
 }
 
 void Hand::draw_front(DrawList& out) {

@@ -21,6 +21,11 @@ namespace {
 
 constexpr double kSmallScreenWidth = 800;
 constexpr double kEdgeMargin = 10;
+constexpr double kAddressTop = 2;
+/// Keeps the address readable in a small window.
+constexpr double kLeastAddressScale = 0.75;
+constexpr std::string_view kVersion = "Alpha v1.2.10";
+constexpr Vec2 kQuipInset{6, 66};
 
 constexpr std::array<std::string_view, 5> kSmallScreenPages{
     "Hello down there!#What a cosy little screen you have.",
@@ -67,10 +72,8 @@ void MainMenu::draw_gui(DrawList& out) {
   for (Pulse* pulse : {&quip_pulse_, &logo_bob_, &version_pulse_}) pulse->advance();
 
   dim_screen(*this, out);
-  if (menu == Screen::whats_new) {
-    draw_whats_new(state(), out, state().gui_size() / Vec2(2, 12),
-                   {.left = quip_pulse_.value, .right = version_pulse_.value});
-  }
+  logo_shift_ = 0;
+  if (menu == Screen::whats_new) draw_news(out);
   draw_logo(out);
   draw_web_address(out);
   draw_quip(out);
@@ -84,7 +87,8 @@ void MainMenu::draw_gui(DrawList& out) {
 
 void MainMenu::show_device_hint() const {
   if (state().gui_width >= kSmallScreenWidth) {
-    if (game().host.platform().is_phone()) show_hint_once(game(), Hint::phone_3d, kPhone3dPages);
+    if (game().host.platform().is_phone_app())
+      show_hint_once(game(), Hint::phone_3d, kPhone3dPages);
   } else if (!state().shown(Hint::small_screen)) {
     // The garden's hints, which come before this one, are worth a second look in the new layout.
     std::fill_n(state().tutorial_shown.begin(), static_cast<int>(Hint::small_screen), false);
@@ -98,56 +102,125 @@ void MainMenu::watch_a_creature() const {
   if (Deze* star = world().nearest<Deze>(kDesignSize / 2.0)) camera->follow_id.emplace(*star);
 }
 
-/// The news takes the right half of the window.
-double MainMenu::logo_centre() const {
-  return state().gui_width * (menu == Screen::whats_new ? 0.235 : 0.5);
+/// The news and the logo share the top of the window: the list goes down below the logo where
+/// it has room there, or else the logo steps aside to the left.
+void MainMenu::draw_news(DrawList& out) {
+  constexpr double kGap = 12;
+  const GameState& state = this->state();
+  const Rect natural = whats_new_words(state, out, state.gui_size() / Vec2(2, 12));
+  const auto below_the_top = [&] {
+    Rect words = natural;
+    for (const Rect& above : {logo_reach(out), version_box(out)}) {
+      if (words.overlaps(above)) words = words.moved({0, above.bottom + kGap - words.top});
+    }
+    return words;
+  };
+  Rect words = below_the_top();
+  if (words.overlaps(quip_box(out)) || words.bottom > state.gui_height) {
+    const Rect logo = logo_reach(out);
+    logo_shift_ = std::clamp(natural.left - kGap - logo.right, kEdgeMargin - logo.left, 0.0);
+    words = below_the_top();
+  }
+  draw_whats_new(state, out, words, {.left = quip_pulse_.value, .right = version_pulse_.value});
+}
+
+Rect MainMenu::logo_reach(const DrawList& out) const {
+  const SpriteInfo& logo = out.atlas()[spr_logo];
+  const double t = text_scale();
+  const Vec2 anchor{state().gui_width / 2 + 16 * t + logo_shift_, kEdgeMargin};
+  const Rect at_rest = Rect::at(anchor - logo.origin * t, logo.size * t);
+  // It bobs between these two.
+  return {at_rest.left, at_rest.top + 20 * t * logo_bob_.low, at_rest.right,
+          at_rest.bottom + 20 * t * logo_bob_.high};
 }
 
 void MainMenu::draw_logo(DrawList& out) const {
   constexpr double kAwakeFrame = 1;
   const double t = text_scale();
-  out.sprite(spr_logo, {logo_centre() + 16 * t, kEdgeMargin + 20 * t * logo_bob_.value},
+  out.sprite(spr_logo,
+             {state().gui_width / 2 + 16 * t + logo_shift_, kEdgeMargin + 20 * t * logo_bob_.value},
              {.frame = kAwakeFrame, .scale = Vec2(t)});
 }
 
-void MainMenu::draw_version(DrawList& out) const {
-  constexpr std::string_view kVersion = "Alpha v1.2.10";
+TextStyle MainMenu::address_style() const {
+  return {.font = font6,
+          .scale = std::max(state().fit_scale(), kLeastAddressScale),
+          .halign = HAlign::right,
+          .shadow = TextShadow{{2, 0}}};
+}
+
+Rect MainMenu::address_box(const DrawList& out) const {
+  const Vec2 size = out.measure(RADIDODE_WEB_ADDRESS, address_style());
+  return Rect::at({state().gui_width - kEdgeMargin - size.x, kAddressTop}, size);
+}
+
+/// Below the web address, unless that corner is taken; at its largest, so that it never swells
+/// into what it gave way to.
+Rect MainMenu::version_box(const DrawList& out) const {
   constexpr double kBottom = 98;
-  const TextStyle style{.font = {16},
-                        .scale = version_pulse_.value * text_scale(),
-                        .halign = HAlign::right,
-                        .valign = VAlign::bottom,
-                        .shadow = TextShadow{{1, 1}, kGrey}};
-  if (menu == Screen::main) {
-    // Below the web address, which grows with the window as well.
-    return out.text(kVersion, {state().gui_width - kEdgeMargin, kBottom * state().fit_scale()},
-                    style);
+  constexpr double kGap = 4;
+  TextStyle largest = version_style();
+  largest.scale = version_pulse_.high * text_scale();
+  const Vec2 size = out.measure(kVersion, largest);
+  const double right = state().gui_width - kEdgeMargin;
+  Rect box{right - size.x, kBottom - size.y, right, kBottom};
+  for (const Rect& above : {address_box(out), logo_reach(out)}) {
+    if (box.overlaps(above)) box = Rect::at({box.left, above.bottom + kGap}, size);
   }
-  // The other screens need that corner, so it goes to the first free row under the logo.
-  const int row = menu == Screen::settings ? 2 : 1;
-  out.text(kVersion, {logo_centre(), grid_place(state(), Column::left, row).y}, style.centred());
+  if (menu != Screen::settings) return box;
+  // "Particles?" holds the top right corner there.
+  const GameState& state = this->state();
+  const Rect corner_button =
+      Rect::around(grid_place(state, Column::right, 0), kButtonSize * state.fit_scale());
+  if (!box.overlaps(corner_button)) return box;
+  return Rect::around({state.gui_width / 2, grid_place(state, Column::left, 2).y}, size);
+}
+
+TextStyle MainMenu::version_style() const {
+  return {.font = {16},
+          .scale = version_pulse_.value * text_scale(),
+          .shadow = TextShadow{{1, 1}, kGrey}};
+}
+
+void MainMenu::draw_version(DrawList& out) const {
+  const Rect box = version_box(out);
+  // Where it keeps its corner it swells from there, and elsewhere from its middle.
+  const bool in_its_corner = box.right >= state().gui_width - kEdgeMargin;
+  TextStyle style = version_style();
+  if (!in_its_corner) return out.text(kVersion, box.centre(), style.centred());
+  style.halign = HAlign::right;
+  style.valign = VAlign::bottom;
+  out.text(kVersion, {box.right, box.bottom}, style);
 }
 
 void MainMenu::draw_web_address(DrawList& out) const {
-  out.text(RADIDODE_WEB_ADDRESS, {state().gui_width - kEdgeMargin, 2},
-           {.font = font6,
-            .scale = state().fit_scale(),
-            .halign = HAlign::right,
-            .shadow = TextShadow{{2, 0}}});
+  out.text(RADIDODE_WEB_ADDRESS, {state().gui_width - kEdgeMargin, kAddressTop}, address_style());
+}
+
+TextStyle MainMenu::quip_style(double pulse) const {
+  return {.font = font_timers,
+          .scale = pulse * text_scale(),
+          .paint = Color::hex(0xffe08a),
+          .halign = HAlign::right,
+          .valign = VAlign::bottom,
+          .max_width = state().gui_width - 2 * kQuipInset.x,
+          .shadow = TextShadow{}};
+}
+
+Vec2 MainMenu::quip_corner() const {
+  // In a short window the settings' lowest row comes near the bottom, so the quip moves down too.
+  const double lift = kQuipInset.y * std::min(1.0, state().fit_scale());
+  return state().gui_size() - Vec2(kQuipInset.x, lift);
+}
+
+Rect MainMenu::quip_box(const DrawList& out) const {
+  const Vec2 corner = quip_corner();
+  const Vec2 size = out.measure(array_menutext()[menutr], quip_style(quip_pulse_.high));
+  return {corner.x - size.x, corner.y - size.y, corner.x, corner.y};
 }
 
 void MainMenu::draw_quip(DrawList& out) const {
-  constexpr Vec2 kInset{6, 66};
-  // In a short window the settings' lowest row comes near the bottom, so the quip moves down too.
-  const double lift = kInset.y * std::min(1.0, state().fit_scale());
-  out.text(array_menutext()[menutr], state().gui_size() - Vec2(kInset.x, lift),
-           {.font = font_timers,
-            .scale = quip_pulse_.value * text_scale(),
-            .paint = Color::hex(0xffe08a),
-            .halign = HAlign::right,
-            .valign = VAlign::bottom,
-            .max_width = state().gui_width - 2 * kInset.x,
-            .shadow = TextShadow{}});
+  out.text(array_menutext()[menutr], quip_corner(), quip_style(quip_pulse_.value));
 }
 
 void MainMenu::offer_main_buttons(DrawList& out) {

@@ -2,6 +2,7 @@
 
 #include "core/overlay.h"
 #include "core/ui/pulse.h"
+#include "engine/text_layout.h"
 
 namespace radidode {
 
@@ -25,10 +26,20 @@ class MainMenu : public OverlayEntity {
   void show_device_hint() const;
   void watch_a_creature() const;
 
-  double logo_centre() const;
+  void draw_news(DrawList& out);
+  /// All that the bobbing logo covers, in window pixels.
+  Rect logo_reach(const DrawList& out) const;
   void draw_logo(DrawList& out) const;
+  TextStyle address_style() const;
+  Rect address_box(const DrawList& out) const;
+  Rect version_box(const DrawList& out) const;
+  TextStyle version_style() const;
   void draw_version(DrawList& out) const;
   void draw_web_address(DrawList& out) const;
+  TextStyle quip_style(double pulse) const;
+  /// The quip's lower right corner.
+  Vec2 quip_corner() const;
+  Rect quip_box(const DrawList& out) const;
   void draw_quip(DrawList& out) const;
   void offer_main_buttons(DrawList& out);
   void offer_back_button(DrawList& out);
@@ -40,6 +51,7 @@ class MainMenu : public OverlayEntity {
   Pulse quip_pulse_ = kSwellPulse;
   Pulse logo_bob_{.low = 0.8, .high = 1.3, .rise = 1.0 / 160, .fall = 1.0 / 150};
   Pulse version_pulse_ = kSwayPulse;
+  double logo_shift_ = 0;  ///< To the right; the news may ask the logo to step aside.
 };
 
 }  // namespace radidode

@@ -64,7 +64,7 @@ class SettingsScreen {
   }
 
   void offer_notifications() {
-    if (!menu_.game().host.platform().is_phone()) return;
+    if (!menu_.game().host.platform().is_phone_app()) return;
     bool& on = state_.allow_push;
     if (clicked(place(Column::right, 2), "Allow notifications?", on ? "Yes!" : "No way!")) on = !on;
   }

@@ -11,7 +11,10 @@ struct Breath {
   double right = 1;
 };
 
-/// The changelog, on a dark band as tall as the window.
-void draw_whats_new(const GameState& state, DrawList& out, Vec2 at, Breath breath);
+/// Where the changelog's words stand when they begin at `at` on the design screen.
+Rect whats_new_words(const GameState& state, const DrawList& out, Vec2 at);
+
+/// The changelog, on a dark band as tall as the window, its words in `words`.
+void draw_whats_new(const GameState& state, DrawList& out, const Rect& words, Breath breath);
 
 }  // namespace radidode

@@ -1,0 +1,60 @@
+#include "support/drawn.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace radidode {
+namespace {
+
+/// The part of a line's box that is the gap between lines, not ink.
+constexpr double kLineGap = 0.2;
+
+bool same_uv(const Vertex& a, const Vertex& b, const Rect& uv) {
+  constexpr float kNear = 1e-5F;
+  const auto near = [](float x, double y) { return std::abs(x - static_cast<float>(y)) < kNear; };
+  return near(a.uv[0], uv.left) && near(a.uv[1], uv.top) && near(b.uv[0], uv.right) &&
+         near(b.uv[1], uv.bottom);
+}
+
+Vec2 in_window(const Vertex& vertex, Vec2 window) {
+  const double w = vertex.clip[3];
+  return Vec2(1 + vertex.clip[0] / w, 1 - vertex.clip[1] / w) / 2.0 * window;
+}
+
+}  // namespace
+
+std::vector<Rect> where_drawn(const Picture& picture, Vec2 window, const Atlas& atlas,
+                              Sprite sprite, int frame) {
+  const SpriteFrame& wanted = atlas[sprite].frames.at(static_cast<std::size_t>(frame));
+  std::vector<Rect> places;
+  for (const Batch& batch : picture.batches) {
+    if (batch.destination || batch.page != wanted.page) continue;
+    const std::size_t end = batch.first_vertex + batch.vertex_count;
+    for (std::size_t i = batch.first_vertex; i + 3 < end; i += 4) {
+      // Corners go round the quad from its top left: the first and the third are opposite.
+      if (!same_uv(picture.vertices[i], picture.vertices[i + 2], wanted.uv)) continue;
+      places.push_back(Rect::spanning(in_window(picture.vertices[i], window),
+                                      in_window(picture.vertices[i + 2], window)));
+    }
+  }
+  return places;
+}
+
+double line_height(const ShownText& text) {
+  const auto lines = 1 + std::count(text.text.begin(), text.text.end(), '#');
+  return text.size.y * (1 - kLineGap) / static_cast<double>(lines);
+}
+
+LowestLine lowest_line(const Picture& picture) {
+  LowestLine lowest{.height = std::numeric_limits<double>::infinity()};
+  for (const ShownText& text : picture.texts) {
+    if (text.layer < picture.covers || text.text.find_first_not_of(' ') == std::string::npos) {
+      continue;
+    }
+    if (const double height = line_height(text); height < lowest.height)
+      lowest = {height, text.text};
+  }
+  return lowest;
+}
+
+}  // namespace radidode

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/atlas.h"
+#include "engine/picture.h"
+#include "engine/sprite.h"
+
+// Reads a finished frame as a player sees it.
+
+namespace radidode {
+
+/// Every place where the frame shows that frame of the sprite, in window pixels; each box is
+/// what the picture covers, without its empty margins.
+std::vector<Rect> where_drawn(const Picture& picture, Vec2 window, const Atlas& atlas,
+                              Sprite sprite, int frame = 0);
+
+/// From the top of a line's capitals to the bottom of its tails, in window pixels.
+double line_height(const ShownText& text);
+
+/// The lowest line of every text over the topmost cover, and the text that has it.
+struct LowestLine {
+  double height = 0;
+  std::string text;
+};
+LowestLine lowest_line(const Picture& picture);
+
+}  // namespace radidode
