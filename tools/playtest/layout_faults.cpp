@@ -46,8 +46,8 @@ std::vector<Drawn> screen_layer(const Picture& picture, Vec2 window) {
   for (const Batch& batch : picture.batches) {
     if (batch.destination) continue;
     const std::size_t end = batch.first_vertex + batch.vertex_count;
-    for (std::size_t i = std::max(batch.first_vertex, picture.screen_layer_from); i + kCorners <= end;
-         i += kCorners) {
+    for (std::size_t i = std::max(batch.first_vertex, picture.screen_layer_from);
+         i + kCorners <= end; i += kCorners) {
       const std::span<const Vertex> quad(&picture.vertices[i], kCorners);
       if (quad[0].edge != 0) continue;
       Rect area = Rect::around(window_point(quad[0], window), {});
