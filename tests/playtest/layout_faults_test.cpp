@@ -54,6 +54,28 @@ const std::vector<Case> kCases{
      },
      {},
      "lies over text \"Hello\""},
+    {"words across the edge of the panel beneath them",
+     [](DrawList& out) {
+       out.rounded_rectangle(Rect::around(kMiddle, {200, 100}), 16, kBlack);
+       words(out, kMiddle + Vec2(100, 0));
+     },
+     {},
+     "lies partly on the panel"},
+    {"words near the rounded corner of their panel",
+     [](DrawList& out) {
+       out.rounded_rectangle(Rect::around(kMiddle, {200, 100}), 16, kBlack);
+       words(out, kMiddle + Vec2(-70, -30));
+     },
+     {},
+     ""},
+    {"a button's label over a panel that the button hides",
+     [](DrawList& out) {
+       out.rectangle(Rect::around(kMiddle, {100, 100}), kBlack);
+       picture(out, kMiddle + Vec2(50, 0), 120);
+       words(out, kMiddle + Vec2(50, 0));
+     },
+     {},
+     ""},
     {"words of 4 pixels", [](DrawList& out) { words(out, kMiddle, 0.25); }, {}, "4 pixels high"},
     {"a panel cut by the left edge",
      [](DrawList& out) {

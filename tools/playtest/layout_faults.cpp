@@ -31,8 +31,18 @@ double line_height(const ShownText& text) {
 struct Drawn {
   Rect area;
   std::size_t first_vertex = 0;
+  std::size_t end_vertex = 0;
   bool textured = false;  ///< A picture, not a plain shape.
 };
+
+bool touch(const Rect& a, const Rect& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
 
 Vec2 window_point(const Vertex& vertex, Vec2 window) {
   const double w = vertex.clip[3] == 0 ? 1 : vertex.clip[3];
@@ -53,15 +63,20 @@ std::vector<Drawn> screen_layer(const Picture& picture, Vec2 window) {
       Rect area = Rect::around(window_point(quad[0], window), {});
       std::uint8_t alpha = 0;
       for (const Vertex& corner : quad) {
-        const Vec2 point = window_point(corner, window);
-        area = {std::min(area.left, point.x), std::min(area.top, point.y),
-                std::max(area.right, point.x), std::max(area.bottom, point.y)};
+        area = joined(area, Rect::around(window_point(corner, window), {}));
         alpha = std::max(alpha, corner.color[3]);
       }
       if (alpha < kSolid * 255) continue;
       // A shape samples one white texel of its page at all four corners.
       const bool textured = batch.source.has_value() || quad[0].uv != quad[2].uv;
-      drawn.push_back({area, i, textured});
+      // A rounded panel is drawn as strips, one after another.
+      if (!textured && !drawn.empty() && !drawn.back().textured && drawn.back().end_vertex == i &&
+          touch(drawn.back().area, area)) {
+        drawn.back().area = joined(drawn.back().area, area);
+        drawn.back().end_vertex = i + kCorners;
+        continue;
+      }
+      drawn.push_back({area, i, i + kCorners, textured});
     }
   }
   return drawn;
@@ -93,6 +108,7 @@ class Judge {
   }
 
   double slack() const { return slack_; }
+  Vec2 window() const { return window_; }
 
   bool crosses_edge(const Rect& area) const {
     return overlap(area, Rect::at({}, window_)) && !inside_window(area);
@@ -161,13 +177,28 @@ struct Survey {
     add(fmt::format("text \"{}\" is {:.0f} pixels high", text.text, height), {box});
   }
 
-  /// Over a text of the window's layer, nothing solid is drawn later.
+  /// Over a text of the window's layer nothing solid is drawn later, and a plain panel drawn
+  /// over its background holds it whole. Pictures beneath are left out: a board is built of
+  /// tiles, which its words cross.
   void judge_cover(const ShownText& text, const Rect& box) {
     if (text.end_vertex <= screen_layer_from) return;
+    std::size_t background_end = 0;
     for (const Drawn& shape : drawn) {
-      if (shape.first_vertex < text.end_vertex || !judge.overlap(box, shape.area)) continue;
-      add(fmt::format("a picture {} lies over text \"{}\"", shown(shape.area), text.text),
-          {box, shape.area});
+      if (shape.end_vertex < text.end_vertex && judge.holds(shape.area, box)) {
+        background_end = shape.end_vertex;
+      }
+    }
+    const Rect whole_window = Rect::at({}, judge.window());
+    for (const Drawn& shape : drawn) {
+      if (!judge.overlap(box, shape.area)) continue;
+      if (shape.first_vertex >= text.end_vertex) {
+        add(fmt::format("a picture {} lies over text \"{}\"", shown(shape.area), text.text),
+            {box, shape.area});
+      } else if (!shape.textured && shape.first_vertex >= background_end &&
+                 !judge.holds(shape.area, box) && !judge.holds(shape.area, whole_window)) {
+        add(fmt::format("text \"{}\" lies partly on the panel {}", text.text, shown(shape.area)),
+            {box, shape.area});
+      }
     }
   }
 
