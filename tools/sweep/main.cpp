@@ -109,6 +109,18 @@ std::optional<Fault> other_window(Driver& play, const Sweep& sweep) {
   return Fault{fmt::format("the window became {}x{}", size.x, size.y), {}};
 }
 
+std::vector<Fault> visit(Driver& play, const Screen& screen, const Sweep& sweep) {
+  try {
+    set_up(play, sweep);
+    screen.reach(play);
+    std::vector<Fault> faults = play.layout_faults(screen.scrolls_sideways);
+    if (auto changed = other_window(play, sweep)) faults.push_back(*changed);
+    return faults;
+  } catch (const std::exception& error) {
+    return {{fmt::format("cannot reach it: {}", error.what()), {}}};
+  }
+}
+
 Pixels thumb_size(Pixels window) {
   const double shrink_by = std::sqrt(kThumbArea / (static_cast<double>(window.x) * window.y));
   return {std::max(1, static_cast<int>(window.x * shrink_by)),
@@ -137,15 +149,7 @@ int run(const Sweep& sweep) {
     files.contents["savefile.ini"] = write_save(sweep_save());
     files.contents["options.ini"] = write_options(sweep_options(sweep.solid));
     Driver play(files, sweep.settings);
-    std::vector<Fault> faults;
-    try {
-      set_up(play, sweep);
-      screen.reach(play);
-      faults = play.layout_faults(screen.scrolls_sideways);
-      if (auto changed = other_window(play, sweep)) faults.push_back(*changed);
-    } catch (const std::exception& error) {
-      faults.push_back({fmt::format("cannot reach it: {}", error.what()), {}});
-    }
+    const std::vector<Fault> faults = visit(play, screen, sweep);
     Image picture = play.screenshot();
     const Pixels shown_size = picture.size;
     const int thickness = std::max(2, shown_size.x / 480);
