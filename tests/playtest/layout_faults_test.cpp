@@ -76,7 +76,7 @@ const std::vector<Case> kCases{
      },
      {},
      ""},
-    {"words of 4 pixels", [](DrawList& out) { words(out, kMiddle, 0.25); }, {}, "4 pixels high"},
+    {"words of 4 pixels", [](DrawList& out) { words(out, kMiddle, 0.25); }, {}, "4.0 pixels high"},
     {"a panel cut by the left edge",
      [](DrawList& out) {
        picture(out, {0, 270}, 200);

@@ -174,7 +174,7 @@ struct Survey {
   void judge_size(const ShownText& text, const Rect& box) {
     const double height = line_height(text);
     if (height >= least.text_height) return;
-    add(fmt::format("text \"{}\" is {:.0f} pixels high", text.text, height), {box});
+    add(fmt::format("text \"{}\" is {:.1f} pixels high", text.text, height), {box});
   }
 
   /// Over a text of the window's layer nothing solid is drawn later, and a plain panel drawn
