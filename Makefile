@@ -2,6 +2,7 @@
 
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 PORT ?= 8000
+SWEEP_JOBS ?= 4
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
 .PHONY: all run test web serve test-web check format bench
@@ -82,7 +83,7 @@ soak: all
 	cmake --build --preset sanitize -j $(JOBS) --target radidode-soak
 	build/sanitize/bin/radidode-soak $(SOAK_FRAMES) $(SOAK_SEED) $(SOAK_DAY)
 
-.PHONY: package screenshots sweep
+.PHONY: package screenshots sweep sweep-short
 
 package: all
 	@tools/install_packages.sh package
@@ -98,7 +99,11 @@ screenshots: all
 
 # Every screen in every window shape, platform and view: contact sheets in build/sweep.
 sweep: all
-	JOBS=$(JOBS) tools/sweep.sh build/sweep release
+	JOBS=$(SWEEP_JOBS) tools/sweep.sh build/sweep release
+
+# The riskiest shapes only, in about a minute: part of .ci/run.
+sweep-short: all
+	JOBS=$(SWEEP_JOBS) tools/sweep.sh --short build/sweep-short release
 
 format:
 	@tools/install_packages.sh format

@@ -1,33 +1,51 @@
 #!/usr/bin/env bash
 # Plays every screen in every window shape, platform and view, writes a contact sheet of each
-# set to the folder (build/sweep by default), and prints what lies outside the window or on
-# something else. Fails if anything does.
-#   tools/sweep.sh [FOLDER] [PRESET]
+# set to the folder (build/sweep by default), and prints what the player cannot read, press or
+# see whole. Fails if there is any.
+#   tools/sweep.sh [--short] [FOLDER] [PRESET]
+# --short plays only the sets most likely to break: the smallest portrait and the shortest
+# landscape phones, and the widest desktop windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+short=false
+if [[ ${1:-} == --short ]]; then
+  short=true
+  shift
+fi
 out=${1:-build/sweep}
 preset=${2:-release}
-jobs=${JOBS:-6}
+jobs=${JOBS:-4}
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target radidode-sweep -j "$jobs" >/dev/null
 sweep=build/$preset/bin/radidode-sweep
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.txt
+rm -f "$out"/*.png "$out"/*.txt "$out"/*.out "$out"/faults.log
 
-sizes="800x480 960x540 1280x720 1920x1080 2400x1080 3840x1080 3840x2160 1080x1920"
 runs=()
-for size in $sizes; do
-  for way in linux:flat linux:solid android:flat android:solid browser:flat; do
-    runs+=("$size ${way%%:*} ${way##*:}")
+if $short; then
+  runs=("360x640 browser flat" "390x844 android solid" "932x340 browser flat"
+    "1001x333 android solid" "844x390 android flat" "3840x1080 linux solid"
+    "2400x1080 linux flat")
+else
+  # Desktop windows, then phones: portrait, and landscape with the browser's bar showing.
+  sizes="800x480 960x540 1280x720 1920x1080 2400x1080 3840x1080 3840x2160 1080x1920
+         360x640 390x844 412x915 844x390 915x360 932x340 1001x333"
+  for size in $sizes; do
+    for way in linux:flat linux:solid android:flat android:solid browser:flat; do
+      runs+=("$size ${way%%:*} ${way##*:}")
+    done
   done
-done
+fi
 
 status=0
 printf '%s\n' "${runs[@]}" |
-  xargs -P "$jobs" -L 1 sh -c '"$0" --out "$1" --display "$2" --platform "$3" --view "$4"' \
-    "$sweep" "$out" >"$out/faults.log" 2>&1 || status=$?
+  xargs -P "$jobs" -L 1 sh -c \
+    '"$0" --out "$1" --display "$2" --platform "$3" --view "$4" >"$1/$2-$3-$4.out" 2>&1' \
+    "$sweep" "$out" || status=$?
+cat "$out"/*.out >"$out/faults.log"
 grep -h '^FAULT' "$out/faults.log" | sort || true
 grep -h 'screens,' "$out/faults.log" | sort
+grep -h '^error' "$out/faults.log" || true
 echo "Sheets are in $out; each .txt file says which screen stands where."
 exit $status

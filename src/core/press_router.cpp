@@ -36,6 +36,16 @@ bool PressRouter::covers(Vec2 point, Overlay asker, Overlays seen_through) const
          std::any_of(earlier_claims_.begin(), earlier_claims_.end(), in_the_way);
 }
 
+std::vector<Rect> PressRouter::reachable_areas() const {
+  Overlay top = Overlay::none;
+  for (const Claim& claim : claims_) top = std::max(top, claim.layer);
+  std::vector<Rect> areas;
+  for (const Claim& claim : claims_) {
+    if (claim.layer == top && claim.kind == ClaimKind::control) areas.push_back(claim.area);
+  }
+  return areas;
+}
+
 const PressRouter::Claim* PressRouter::topmost_claim(Vec2 point) const {
   const Claim* topmost = nullptr;
   for (const Claim& claim : earlier_claims_) {

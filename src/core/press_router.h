@@ -87,6 +87,10 @@ class PressRouter {
     return owner_ == PressOwner::sign && control_.get() == &thing && sign_spot_ == spot;
   }
 
+  /// Where this frame's controls take presses, for tools that read the screen: those of the
+  /// topmost overlay that claimed any, since it holds back the rest.
+  std::vector<Rect> reachable_areas() const;
+
   /// Of all that this frame's double tap reaches, the one it is for; the hand chooses it.
   const GameEntity* double_tap_target = nullptr;
 

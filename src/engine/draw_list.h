@@ -66,6 +66,11 @@ class DrawList {
 
   void use_view(const Rect& area);
   void use_window() { use_view(Rect::at({}, window_size_)); }
+  /// What follows is drawn in window pixels over the whole scene.
+  void begin_screen_layer() {
+    use_window();
+    picture_.screen_layer_from = picture_.vertices.size();
+  }
   void use_camera(const Camera& camera);
 
   /// Flat drawing with `area` filling the picture, even amid a 3D scene.

@@ -33,7 +33,13 @@ void DrawList::text(std::string_view text, Vec2 at, const TextStyle& style) {
   const auto to = space_.projection.to_picture(on_plane(centre + half), window_size_);
   const Vec2 size =
       from && to ? Vec2(std::abs(to->x - from->x), std::abs(to->y - from->y)) : Vec2{};
-  picture_.texts.push_back({std::string(text), *shown_at, size, picture_.covers});
+  picture_.texts.push_back({.text = std::string(text),
+                            .centre = *shown_at,
+                            .size = size,
+                            .layer = picture_.covers,
+                            .lines = static_cast<int>(layout.lines.size()),
+                            .opacity = style.paint.alpha,
+                            .end_vertex = picture_.vertices.size()});
 }
 
 void DrawList::mark(std::vector<MarkedArea>& marks, const Rect& area) const {

@@ -62,6 +62,9 @@ struct ShownText {
   Vec2 centre{};  ///< Window pixels.
   Vec2 size{};    ///< Of its box, unturned, in window pixels.
   int layer = 0;  ///< How many covers lie under it.
+  int lines = 1;
+  double opacity = 1;
+  std::size_t end_vertex = 0;  ///< Of the picture once it was drawn: all after it lie over it.
 };
 
 /// Where a button takes a press, or where a box holds words.
@@ -79,6 +82,8 @@ struct Picture {
   std::vector<MarkedArea> readables;
   /// Shapes that hide most of the window beneath them, as a dimmed overlay does.
   int covers = 0;
+  /// The first vertex drawn in window pixels over the scene: buttons, panels and their words.
+  std::size_t screen_layer_from = 0;
 };
 
 }  // namespace radidode

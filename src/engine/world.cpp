@@ -89,7 +89,7 @@ void World::draw(DrawList& out) {
   send_by_depth(&Entity::draw_front, out);
 
   if (draw_order_.size() != entities_.size()) sort_by_depth();
-  out.use_window();
+  out.begin_screen_layer();
   send_by_depth(&Entity::draw_gui, out);
 }
 

@@ -189,7 +189,10 @@ std::string Driver::status() {
 }
 
 std::vector<Fault> Driver::layout_faults(bool scrolls_sideways) {
-  return radidode::layout_faults(game_->picture(), Vec2(host_.window().size()), scrolls_sideways);
+  return radidode::layout_faults(game_->picture(), Vec2(host_.window().size()),
+                                 {.scrolls_sideways = scrolls_sideways,
+                                  .targets = game_->presses.reachable_areas(),
+                                  .least = Minimums::for_pointer(!host_.platform().is_desktop())});
 }
 
 void Driver::shot(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <span>
 
 #include <fmt/core.h>
@@ -81,6 +82,45 @@ void paste(Image& sheet, const Image& picture, Pixels at) {
   }
 }
 
+/// As the player left the game: a window dragged to its size stays so whatever the display
+/// choice, and 3D switched on in the settings is on, though a phone starts every game in 2D.
+void set_up(Driver& play, const Sweep& sweep) {
+  play.wait(1);
+  play.host().window().resize_by_player(sweep.settings.display);
+  play.wait(1);
+  if (sweep.solid && !play.state().D3D_Enable) {
+    play.wait(10);
+    play.click("Settings");
+    play.wait(2);
+    play.click("Enable 3D?");
+    play.wait(2);
+    play.click("Back");
+    play.wait(2);
+  }
+  if (play.state().D3D_Enable != sweep.solid) {
+    throw PlaytestError(fmt::format("3D stays {}", play.state().D3D_Enable ? "on" : "off"));
+  }
+}
+
+/// What the window became on the way, which would make the set show another shape.
+std::optional<Fault> other_window(Driver& play, const Sweep& sweep) {
+  const Pixels size = play.host().window().size();
+  if (size == sweep.settings.display) return std::nullopt;
+  return Fault{fmt::format("the window became {}x{}", size.x, size.y), {}};
+}
+
+std::vector<Fault> visit(Driver& play, const Screen& screen, const Sweep& sweep) {
+  try {
+    set_up(play, sweep);
+    screen.reach(play);
+    std::vector<Fault> faults = play.layout_faults(screen.scrolls_sideways);
+    if (auto changed = other_window(play, sweep)) faults.push_back(*changed);
+    return faults;
+  } catch (const std::exception& error) {
+    return {{fmt::format("cannot reach it: {}", error.what()), {}}};
+  }
+}
+
 Pixels thumb_size(Pixels window) {
   const double shrink_by = std::sqrt(kThumbArea / (static_cast<double>(window.x) * window.y));
   return {std::max(1, static_cast<int>(window.x * shrink_by)),
@@ -109,13 +149,7 @@ int run(const Sweep& sweep) {
     files.contents["savefile.ini"] = write_save(sweep_save());
     files.contents["options.ini"] = write_options(sweep_options(sweep.solid));
     Driver play(files, sweep.settings);
-    std::vector<Fault> faults;
-    try {
-      screen.reach(play);
-      faults = play.layout_faults(screen.scrolls_sideways);
-    } catch (const std::exception& error) {
-      faults.push_back({fmt::format("cannot reach it: {}", error.what()), {}});
-    }
+    const std::vector<Fault> faults = visit(play, screen, sweep);
     Image picture = play.screenshot();
     const Pixels shown_size = picture.size;
     const int thickness = std::max(2, shown_size.x / 480);
