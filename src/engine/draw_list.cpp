@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/glyph_pages.h"
+
 namespace radidode {
 namespace {
 
@@ -46,6 +48,7 @@ void DrawList::begin_frame(Pixels window_size) {
   shader_ = {};
   space_ = {};
   use_window();
+  if (atlas_.typeface.more) atlas_.typeface.more->next_frame();
 }
 
 std::optional<Rect> DrawList::flat_window_area(const Rect& area) const {

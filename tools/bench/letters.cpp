@@ -99,7 +99,7 @@ void letter_edges(benchmark::State& state) {
   }
 }
 
-BENCHMARK(new_letters)->Arg(12)->Arg(20)->Iterations(kNames)->UseManualTime();
+BENCHMARK(new_letters)->Arg(0)->Arg(12)->Arg(20)->Iterations(kNames)->UseManualTime();
 BENCHMARK(letter_edges)->Iterations(1);
 
 }  // namespace
