@@ -44,6 +44,7 @@ void DrawList::begin_frame(Pixels window_size) {
   picture_.pressables.clear();
   picture_.readables.clear();
   picture_.covers = 0;
+  picture_.typing_at.reset();
   window_size_ = window_size;
   shader_ = {};
   space_ = {};

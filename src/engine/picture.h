@@ -79,6 +79,8 @@ struct Picture {
   std::vector<MarkedArea> readables;
   /// Shapes that hide most of the window beneath them, as a dimmed overlay does.
   int covers = 0;
+  /// Where the player's typing shows, in window pixels, while the game takes text.
+  std::optional<Rect> typing_at;
 };
 
 }  // namespace radidode

@@ -70,6 +70,39 @@ TEST_F(NameEntry, AHardwareKeyboardTypesNoControlCharactersAndNoMoreThanFits) {
   EXPECT_FALSE(is_open());
 }
 
+TEST_F(NameEntry, WhatAnInputMethodComposesShowsOnTheNameLineAndIsTypedWhenItIsDone) {
+  EXPECT_TRUE(play.game().picture().typing_at) << "the machine is asked for typing";
+  play.type("Mo");
+  play.compose("に");
+  play.wait(1);
+  EXPECT_TRUE(play.shows("Your name: Moに"));
+  EXPECT_EQ(name(), "Mo");
+
+  // Its own keys: Backspace and Enter change what it composes, not the name.
+  play.compose("日本");
+  play.key(Key::backspace);
+  play.key(Key::enter);
+  EXPECT_TRUE(is_open());
+  EXPECT_TRUE(play.shows("Your name: Mo日本"));
+  const Rect typing_at = play.game().picture().typing_at.value_or(Rect{});
+  const std::vector<ShownText> texts = play.texts();
+  const auto line = std::find_if(texts.begin(), texts.end(), [](const ShownText& text) {
+    return text.text.starts_with("Your name:");
+  });
+  ASSERT_NE(line, texts.end());
+  EXPECT_TRUE(typing_at.contains(line->centre)) << "its choices show by the name";
+
+  play.type("日本");
+  play.wait(1);
+  EXPECT_EQ(name(), "Mo日本");
+  play.compose("ん");
+  play.compose("");
+  play.key(Key::enter);
+  EXPECT_FALSE(is_open());
+  EXPECT_EQ(name(), "Mo日本");
+  EXPECT_FALSE(play.game().picture().typing_at);
+}
+
 /// Ideographs from U+4E00 on, each three bytes long in UTF-8.
 std::string ideographs(char32_t first, int count) {
   std::string letters;
