@@ -178,7 +178,7 @@ void Keyboard::draw_name_line(DrawList& out) const {
   constexpr Font font7{34};
   constexpr double kGap = 16;
   const double margin = 14 * state().capped_gui_scale();
-  // What an input method composes shows where it will be typed.
+  // What an input method composes shows where it will be typed, underlined until it is.
   const std::string line = (names_player_ ? "Your name: " : "Vazud's name: ") +
                            visible_end(my_string + input().composing());
   const TextStyle style{.font = font7,
@@ -191,6 +191,18 @@ void Keyboard::draw_name_line(DrawList& out) const {
   out.rounded_rectangle(box, margin, {kBlack, 0.6});
   out.text(line, {box.left + margin, box.centre().y}, style);
   out.take_typing(box);
+
+  const std::string_view composing = input().composing();
+  if (composing.empty()) return;
+  TextStyle unshrunk = style;
+  unshrunk.max_width = 0;
+  const double shrinking =
+      size.x > 2 * margin ? (size.x - 2 * margin) / out.measure(line, unshrunk).x : 1;
+  const double typed_width =
+      out.measure(std::string_view(line).substr(0, line.size() - composing.size()), unshrunk).x;
+  const double under = box.centre().y + (size.y - margin) / 2;
+  out.line({box.left + margin + typed_width * shrinking, under}, {box.right - margin, under},
+           kWhite, 2 * state().capped_gui_scale());
 }
 
 }  // namespace radidode
