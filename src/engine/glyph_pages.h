@@ -49,7 +49,7 @@ class GlyphPages {
   static constexpr int kMostPages = 4;
   static constexpr int kSlot = 64;  ///< Pixels: a letter of the em with its spread and padding.
   static constexpr int kSlotsAcross = kSide / kSlot;
-  static constexpr int kMostMadePerFrame = 6;
+  static constexpr int kMostMadePerFrame = 4;
   static constexpr int kBandHeight = 8;  ///< The rows that a change is told by.
 
   struct Page {
