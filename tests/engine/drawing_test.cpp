@@ -200,7 +200,9 @@ TEST(LateGlyphs, OnFullPagesANewLetterTakesThePlaceOfTheOneShownLongestAgo) {
 TEST(LateGlyphs, AFrameMakesOnlyAFewAndTheRestWaitBlankForTheNext) {
   const Atlas atlas = atlas_with_late_glyphs(std::make_unique<SquareLetters>());
   DrawList out{atlas};
-  const std::string name = "абвгдежзий";
+  // Two more than a frame makes, each two bytes long.
+  const std::string name =
+      std::string("абвгдежзийклмноп").substr(0, 2 * (GlyphPages::kMostMadePerFrame + 2));
   const auto drawn_letters = [&] {
     out.begin_frame({400, 100});
     out.text(name, {}, {.font = kFont});
@@ -208,7 +210,7 @@ TEST(LateGlyphs, AFrameMakesOnlyAFewAndTheRestWaitBlankForTheNext) {
   };
   EXPECT_EQ(drawn_letters(), std::size_t{GlyphPages::kMostMadePerFrame});
   EXPECT_EQ(out.measure(name, {.font = kFont}).x,
-            (GlyphPages::kMostMadePerFrame * 0.75 + 4 * 0.5) * kFont.size)
+            (GlyphPages::kMostMadePerFrame * 0.75 + 2 * 0.5) * kFont.size)
       << "the rest as wide as a question mark";
   EXPECT_EQ(drawn_letters(), character_count(name));
 }
