@@ -78,23 +78,30 @@ void new_letters(benchmark::State& state) {
 }
 
 /// How sharp letters from the machine's fonts are, drawn large: the share of the pixels that they
-/// touch which are neither ink nor background. The baked "H" is the measure.
+/// touch which are neither ink nor background, over several sizes and places between pixels. The
+/// baked "H" is the measure.
 void letter_edges(benchmark::State& state) {
-  constexpr std::string_view kLetters[] = {"H", "Ж", "Ω", "好", "龍", "あ", "한"};
+  constexpr std::string_view kLetters[] = {"H", "Ж", "Ω", "好", "龍", "あ"};
+  constexpr double kScales[] = {9, 12, 15};
+  constexpr double kShifts[] = {0, 0.25, 0.5, 0.75};
   Screen screen;
   DrawList out{Assets::installed().atlas};
   for ([[maybe_unused]] auto each : state) {
     for (const std::string_view letter : kLetters) {
-      out.begin_frame(kScreenSize);
-      out.use_window();
-      out.text(letter, {40, 0}, {.scale = 15, .paint = kWhite});
-      int edge = 0;
-      int touched = 0;
-      for (const Image::Rgba& pixel : screen.capture(out.picture()).pixels) {
-        touched += pixel[0] > 0 ? 1 : 0;
-        edge += pixel[0] > 0 && pixel[0] < 255 ? 1 : 0;
+      long edge = 0;
+      long touched = 0;
+      for (const double scale : kScales) {
+        for (const double shift : kShifts) {
+          out.begin_frame(kScreenSize);
+          out.use_window();
+          out.text(letter, {40 + shift, shift}, {.scale = scale, .paint = kWhite});
+          for (const Image::Rgba& pixel : screen.capture(out.picture()).pixels) {
+            touched += pixel[0] > 0 ? 1 : 0;
+            edge += pixel[0] > 0 && pixel[0] < 255 ? 1 : 0;
+          }
+        }
       }
-      state.counters[std::string(letter)] = 100.0 * edge / std::max(touched, 1);
+      state.counters[std::string(letter)] = 100.0 * double(edge) / double(std::max(touched, 1L));
     }
   }
 }

@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::size_t kMostFacesTried = 4;
 /// Pixels of coverage to a pixel of the field, across and down.
-constexpr int kFineness = 4;
+constexpr int kFineness = 3;
 
 /// Joiners and variation selectors, which show nothing of their own: the letters beside them do.
 bool is_invisible(char32_t letter) {
