@@ -191,18 +191,22 @@ void Keyboard::draw_name_line(DrawList& out) const {
   out.rounded_rectangle(box, margin, {kBlack, 0.6});
   out.text(line, {box.left + margin, box.centre().y}, style);
   out.take_typing(box);
+  underline_composing(
+      out, line, style,
+      {box.left + margin, box.top + margin / 2, box.right - margin, box.bottom - margin / 2});
+}
 
+void Keyboard::underline_composing(DrawList& out, std::string_view line, const TextStyle& style,
+                                   const Rect& text_box) const {
   const std::string_view composing = input().composing();
-  if (composing.empty()) return;
+  if (composing.empty() || composing.size() > line.size()) return;
   TextStyle unshrunk = style;
   unshrunk.max_width = 0;
-  const double shrinking =
-      size.x > 2 * margin ? (size.x - 2 * margin) / out.measure(line, unshrunk).x : 1;
+  const double shrinking = text_box.width() / out.measure(line, unshrunk).x;
   const double typed_width =
-      out.measure(std::string_view(line).substr(0, line.size() - composing.size()), unshrunk).x;
-  const double under = box.centre().y + (size.y - margin) / 2;
-  out.line({box.left + margin + typed_width * shrinking, under}, {box.right - margin, under},
-           kWhite, 2 * state().capped_gui_scale());
+      out.measure(line.substr(0, line.size() - composing.size()), unshrunk).x;
+  out.line({text_box.left + typed_width * shrinking, text_box.bottom},
+           {text_box.right, text_box.bottom}, kWhite, 2 * state().capped_gui_scale());
 }
 
 }  // namespace radidode
