@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/glyph_pages.h"
+
 namespace radidode {
 namespace {
 
@@ -43,10 +45,12 @@ void DrawList::begin_frame(Pixels window_size) {
   picture_.readables.clear();
   picture_.covers = 0;
   picture_.screen_layer_from = 0;
+  picture_.typing_at.reset();
   window_size_ = window_size;
   shader_ = {};
   space_ = {};
   use_window();
+  if (atlas_.typeface.more) atlas_.typeface.more->next_frame();
 }
 
 std::optional<Rect> DrawList::flat_window_area(const Rect& area) const {

@@ -99,6 +99,8 @@ class DrawList {
   /// Note a button's area, or a box of words, in the picture for tools that read the screen.
   void pressable(const Rect& area) { mark(picture_.pressables, area); }
   void readable(const Rect& area) { mark(picture_.readables, area); }
+  /// Asks for typed text in this frame, which shows there.
+  void take_typing(const Rect& area);
 
   void rectangle(const Rect& area, Paint paint);
   void gradient(const Rect& area, Paint top, Paint bottom);

@@ -48,6 +48,12 @@ void DrawList::mark(std::vector<MarkedArea>& marks, const Rect& area) const {
   if (from && to) marks.push_back({Rect::at(*from, *to - *from), picture_.covers});
 }
 
+void DrawList::take_typing(const Rect& area) {
+  std::vector<MarkedArea> marked;
+  mark(marked, area);
+  if (!marked.empty()) picture_.typing_at = marked.front().area;
+}
+
 Vec2 DrawList::measure(std::string_view text, const TextStyle& style) const {
   return lay_out(text, style, atlas_.typeface).size;
 }

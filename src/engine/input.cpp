@@ -40,6 +40,7 @@ void Input::advance(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     if (std::holds_alternative<FocusLost>(event)) {
       queue_releases();
+      composing_.clear();
     } else {
       queue(event);
     }
@@ -99,12 +100,19 @@ bool Input::apply(const WheelTurned& event) {
 
 bool Input::apply(const KeyChanged& event) {
   if (!try_to_set(keys_[static_cast<std::size_t>(event.key)], event.down, 1)) return false;
-  if (event.key == Key::backspace && event.down) typed_ += '\b';
+  // While an input method composes, Backspace is its own.
+  if (event.key == Key::backspace && event.down && composing_.empty()) typed_ += '\b';
   return true;
 }
 
 bool Input::apply(const TextTyped& event) {
   typed_ += event.text;
+  composing_.clear();
+  return true;
+}
+
+bool Input::apply(const TextComposing& event) {
+  composing_ = event.text;
   return true;
 }
 

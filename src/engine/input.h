@@ -46,11 +46,15 @@ struct KeyChanged {
 struct TextTyped {
   std::string text;  ///< UTF-8.
 };
+/// What an input method has put together so far and not yet typed; empty once it is done.
+struct TextComposing {
+  std::string text;  ///< UTF-8.
+};
 /// Lets go of every key and button.
 struct FocusLost {};
 
-using InputEvent =
-    std::variant<PointerMoved, ButtonChanged, WheelTurned, KeyChanged, TextTyped, FocusLost>;
+using InputEvent = std::variant<PointerMoved, ButtonChanged, WheelTurned, KeyChanged, TextTyped,
+                                TextComposing, FocusLost>;
 
 /// A key or a button as this frame sees it.
 struct Switch {
@@ -90,8 +94,11 @@ class Input {
   bool pressed(Key which) const { return key(which).pressed; }
   bool any_key_pressed() const;
 
-  /// This frame's characters in UTF-8, with '\b' for each stroke of Backspace.
+  /// This frame's characters in UTF-8, with '\b' for each stroke of Backspace that no input
+  /// method took.
   const std::string& typed() const { return typed_; }
+  /// What an input method is putting together, to be typed later or never.
+  const std::string& composing() const { return composing_; }
 
  private:
   void queue(const InputEvent& event);
@@ -104,6 +111,7 @@ class Input {
   bool apply(const WheelTurned& event);
   bool apply(const KeyChanged& event);
   bool apply(const TextTyped& event);
+  bool apply(const TextComposing& event);
   static bool apply(const FocusLost&) { return true; }
 
   static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::other) + 1;
@@ -112,6 +120,7 @@ class Input {
   std::array<Switch, kKeyCount> keys_;
   int wheel_ = 0;
   std::string typed_;
+  std::string composing_;
 
   std::array<std::deque<InputEvent>, kTouchPoints> waiting_by_point_;
   std::deque<InputEvent> waiting_on_keyboard_;

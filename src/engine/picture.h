@@ -84,6 +84,8 @@ struct Picture {
   int covers = 0;
   /// The first vertex drawn in window pixels over the scene: buttons, panels and their words.
   std::size_t screen_layer_from = 0;
+  /// Where the player's typing shows, in window pixels, while the game takes text.
+  std::optional<Rect> typing_at;
 };
 
 }  // namespace radidode

@@ -158,20 +158,61 @@ TEST(LateGlyphs, AreDrawnOnceOnPagesOfTheirOwnWhichShapesCanJoin) {
   EXPECT_NEAR(last.uv[0], pages.white().x, 1e-6);
 }
 
-TEST(LateGlyphs, WhereNoFontHasALetterOrThePagesAreFullTheQuestionMarkStandsIn) {
+TEST(LateGlyphs, WhereNoFontHasALetterTheQuestionMarkStandsIn) {
   const Atlas without_fonts = atlas_with_late_glyphs(nullptr);
   EXPECT_EQ(&without_fonts.typeface.glyph(U'Ж'), &without_fonts.typeface.glyph(U'?'));
-
-  // Letters this large take a page each.
-  const Atlas atlas = atlas_with_late_glyphs(std::make_unique<SquareLetters>(250));
-  const Typeface& typeface = atlas.typeface;
-  for (const char32_t letter : {U'а', U'б', U'в', U'г'}) {
-    EXPECT_NE(&typeface.glyph(letter), &typeface.glyph(U'?'));
-  }
-  EXPECT_EQ(typeface.glyph(U'г').page, 2 + GlyphPages::kMostPages - 1);
-  EXPECT_EQ(&typeface.glyph(U'д'), &typeface.glyph(U'?'));
   const Atlas beyond_a_page = atlas_with_late_glyphs(std::make_unique<SquareLetters>(600));
   EXPECT_EQ(&beyond_a_page.typeface.glyph(U'а'), &beyond_a_page.typeface.glyph(U'?'));
+}
+
+TEST(LateGlyphs, OnFullPagesANewLetterTakesThePlaceOfTheOneShownLongestAgo) {
+  // Letters this large take a page each.
+  auto source = std::make_unique<SquareLetters>(250);
+  const SquareLetters& letters = *source;
+  const Atlas atlas = atlas_with_late_glyphs(std::move(source));
+  GlyphPages& pages = *atlas.typeface.more;
+  const Typeface& typeface = atlas.typeface;
+  for (const char32_t letter : std::u32string_view(U"абвг")) typeface.glyph(letter);
+  EXPECT_EQ(typeface.glyph(U'г').page, 2 + GlyphPages::kMostPages - 1);
+  EXPECT_EQ(typeface.glyph(U'д').box.width(), 0) << "what this frame shows keeps its place";
+  EXPECT_NE(&typeface.glyph(U'д'), &typeface.glyph(U'?'));
+
+  pages.next_frame();
+  pages.next_frame();
+  for (const char32_t letter : std::u32string_view(U"бвг")) typeface.glyph(letter);
+  const int page_of_a = 2;
+  const int version = pages.page(page_of_a).version;
+  const Glyph& de = typeface.glyph(U'д');
+  EXPECT_EQ(de.page, page_of_a);
+  EXPECT_GT(pages.page(page_of_a).version, version);
+  const std::vector<int>& bands = pages.page(page_of_a).band_versions;
+  const auto top_band = static_cast<std::size_t>(de.uv.top * GlyphPages::kSide) / 8;
+  EXPECT_EQ(bands.at(top_band), pages.page(page_of_a).version) << "its rows are sent again";
+  EXPECT_LT(bands.back(), pages.page(page_of_a).version) << "and only those";
+
+  pages.next_frame();
+  pages.next_frame();
+  typeface.glyph(U'д');
+  EXPECT_EQ(typeface.glyph(U'а').page, 2 + 1) << "made again, in place of the oldest, б";
+  EXPECT_EQ(std::count(letters.asked.begin(), letters.asked.end(), U'а'), 2);
+}
+
+TEST(LateGlyphs, AFrameMakesOnlyAFewAndTheRestWaitBlankForTheNext) {
+  const Atlas atlas = atlas_with_late_glyphs(std::make_unique<SquareLetters>());
+  DrawList out{atlas};
+  // Two more than a frame makes, each two bytes long.
+  const std::string name =
+      std::string("абвгдежзийклмноп").substr(0, 2 * (GlyphPages::kMostMadePerFrame + 2));
+  const auto drawn_letters = [&] {
+    out.begin_frame({400, 100});
+    out.text(name, {}, {.font = kFont});
+    return out.picture().vertices.size() / 4;
+  };
+  EXPECT_EQ(drawn_letters(), std::size_t{GlyphPages::kMostMadePerFrame});
+  EXPECT_EQ(out.measure(name, {.font = kFont}).x,
+            (GlyphPages::kMostMadePerFrame * 0.75 + 2 * 0.5) * kFont.size)
+      << "the rest as wide as a question mark";
+  EXPECT_EQ(drawn_letters(), character_count(name));
 }
 
 }  // namespace

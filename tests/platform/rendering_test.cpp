@@ -102,6 +102,21 @@ TEST_F(Rendering, LettersFromTheMachinesFontsAreTheirOwnAndAsSharpAsTheGamesOwn)
   }
 }
 
+TEST_F(Rendering, ALetterThatGaveWayAndCameBackLooksAsItDidThoughOthersHadItsPlace) {
+  const auto large = [&](std::string_view letters) {
+    return shot([&] { out.text(letters, {20, 0}, {.scale = 6, .paint = kWhite}); });
+  };
+  const Image first = large("好");
+  // More than the pages hold, each in a frame that shows it.
+  for (char32_t letter = U'\u4e00'; letter < U'\u4e00' + 300; ++letter) {
+    const std::string text{static_cast<char>(0xe0 | (letter >> 12)),
+                           static_cast<char>(0x80 | ((letter >> 6) & 0x3f)),
+                           static_cast<char>(0x80 | (letter & 0x3f))};
+    large(text);
+  }
+  EXPECT_TRUE(large("好") == first);
+}
+
 TEST_F(Rendering, ATargetKeepsWhatUnseenFramesPaintedUntilAFrameLeavesItOut) {
   const RenderTarget canvas = out.make_target(kWindow);
   const auto show = [&] { out.target(canvas, kWhole); };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/deze.h"
+#include "engine/utf8.h"
 #include "support/playthrough.h"
 
 namespace radidode {
@@ -99,6 +100,71 @@ TEST_F(NameEntry, AHardwareKeyboardTypesNoControlCharactersAndNoMoreThanFits) {
   play.key(Key::enter);
   EXPECT_EQ(name().size(), 1024U);
   EXPECT_FALSE(is_open());
+}
+
+TEST_F(NameEntry, WhatAnInputMethodComposesShowsOnTheNameLineAndIsTypedWhenItIsDone) {
+  EXPECT_TRUE(play.game().picture().typing_at) << "the machine is asked for typing";
+  play.type("Mo");
+  play.compose("に");
+  play.wait(1);
+  EXPECT_TRUE(play.shows("Your name: Moに"));
+  EXPECT_EQ(name(), "Mo");
+
+  // Its own keys: Backspace and Enter change what it composes, not the name.
+  play.compose("日本");
+  play.key(Key::backspace);
+  play.key(Key::enter);
+  EXPECT_TRUE(is_open());
+  EXPECT_TRUE(play.shows("Your name: Mo日本"));
+  const Rect typing_at = play.game().picture().typing_at.value_or(Rect{});
+  const std::vector<ShownText> texts = play.texts();
+  const auto line = std::find_if(texts.begin(), texts.end(), [](const ShownText& text) {
+    return text.text.starts_with("Your name:");
+  });
+  ASSERT_NE(line, texts.end());
+  EXPECT_TRUE(typing_at.contains(line->centre)) << "its choices show by the name";
+
+  play.type("日本");
+  play.wait(1);
+  EXPECT_EQ(name(), "Mo日本");
+  play.compose("ん");
+  play.compose("");
+  play.key(Key::enter);
+  EXPECT_FALSE(is_open());
+  EXPECT_EQ(name(), "Mo日本");
+  EXPECT_FALSE(play.game().picture().typing_at);
+}
+
+/// Ideographs from U+4E00 on, each three bytes long in UTF-8.
+std::string ideographs(char32_t first, int count) {
+  std::string letters;
+  for (char32_t each = first; each < first + count; ++each) {
+    letters += static_cast<char>(0xe0 | (each >> 12));
+    letters += static_cast<char>(0x80 | ((each >> 6) & 0x3f));
+    letters += static_cast<char>(0x80 | (each & 0x3f));
+  }
+  return letters;
+}
+
+TEST_F(NameEntry, ANameOfHundredsOfChineseLettersShowsEachOfThemInItsOwnShape) {
+  const std::size_t baked_pages = play.host().atlas().pages.size();
+  const auto from_the_machines_fonts = [&] {
+    const Picture& picture = play.game().picture();
+    std::size_t quads = 0;
+    for (const Batch& batch : picture.batches) {
+      if (batch.page >= static_cast<int>(baked_pages)) quads += batch.vertex_count / 4;
+    }
+    return quads;
+  };
+  // Typed a few at a time, as an input method gives them.
+  constexpr int kBatch = 20;
+  for (int typed = 0; typed < 320; typed += kBatch) {
+    play.type(ideographs(U'\u4e00' + typed, kBatch));
+    play.wait(5);
+  }
+  // The name line shows the last 60 of them.
+  EXPECT_EQ(from_the_machines_fonts(), 60U);
+  EXPECT_EQ(character_count(name()), 320U);
 }
 
 TEST(Renaming, StaysWithItsCreatureAndEndsWhenThatOneIsGone) {

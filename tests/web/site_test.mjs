@@ -98,6 +98,35 @@ browserTest('a new player\'s name and purchase outlive a reload', async ({tab, a
   assert.deepEqual(tab.boxes, []);
 });
 
+browserTest('a name composed with an input method is typed when it is done', async ({tab, address, shoot}) => {
+  assert.equal(await tab.load(address), 'playing');
+  await tab.click(/^Enter Garden$/);
+  await readHint(tab);
+  await tab.find(/^Your name:/);
+
+  await tab.press('M');
+  const compose = (text) => tab.send('Input.imeSetComposition',
+                                     {text, selectionStart: text.length, selectionEnd: text.length});
+  await compose('にほ');
+  await tab.find(/^Your name: Mにほ$/);
+  await compose('日本');
+  await tab.press(...ENTER);  // The input method's, to choose what it shows.
+  await tab.find(/^Your name: M日本$/);
+  await shoot('composing');
+  await tab.send('Input.insertText', {text: '日本'});
+  await tab.find(/^Your name: M日本$/);
+  await tab.press(...BACKSPACE);
+  await tab.find(/^Your name: M日$/);
+
+  await tab.press(...ENTER);
+  await tab.until('the name line gone', async () => !(await tab.texts()).some(
+      ({text}) => text.startsWith('Your name:')));
+  await tab.run(() => localStorage.clear());
+  await tab.press(...ESCAPE);
+  await tab.until('a save', () => tab.saved());
+  assert.match(await tab.saved(), /^name="?M日"?$/m);
+});
+
 browserTest('a phone plays by touch and saves when hidden', async ({tab, address, shoot}) => {
   await skipIntroduction(tab);
   await tab.send('Emulation.setUserAgentOverride', {userAgent: 'Mozilla/5.0 (Linux; Android 14)'});

@@ -7,4 +7,6 @@ void Screen::show(const Picture& picture) {
   glFinish();
 }
 
+Image Screen::capture(const Picture& picture) { return renderer_.capture(picture, kScreenSize); }
+
 }  // namespace radidode::bench

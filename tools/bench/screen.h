@@ -13,6 +13,7 @@ class Screen {
  public:
   /// Returns once the last pixel is drawn.
   void show(const Picture& picture);
+  Image capture(const Picture& picture);
   void make_current() const { window_.make_current(); }
 
  private:

@@ -72,6 +72,10 @@ void Driver::lift(int finger) {
 void Driver::key_down(Key key) { host_.send(KeyChanged{.key = key, .down = true}); }
 void Driver::key_up(Key key) { host_.send(KeyChanged{.key = key, .down = false}); }
 void Driver::type(std::string_view text) { host_.send(TextTyped{.text = std::string(text)}); }
+
+void Driver::compose(std::string_view text) {
+  host_.send(TextComposing{.text = std::string(text)});
+}
 void Driver::answer(bool yes) { host_.window().answers.push_back(yes); }
 void Driver::set_clock(const LocalTime& time) { host_.set_clock(DateTime::from_local(time)); }
 

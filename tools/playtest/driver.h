@@ -54,6 +54,8 @@ class Driver {
   void key_down(Key key);
   void key_up(Key key);
   void type(std::string_view text);
+  /// As an input method shows what it puts together; an empty text ends that without typing it.
+  void compose(std::string_view text);
   /// For the next question box.
   void answer(bool yes);
   void set_clock(const LocalTime& time);

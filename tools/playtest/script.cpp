@@ -91,6 +91,7 @@ constexpr Command kCommands[] = {
     {"keydown", [](Words& w) { return call(&Driver::key_down, w.key()); }},
     {"keyup",   [](Words& w) { return call(&Driver::key_up, w.key()); }},
     {"type",    [](Words& w) { return call(&Driver::type, w.text()); }},
+    {"compose", [](Words& w) { return call(&Driver::compose, w.empty() ? std::string_view() : w.text()); }},
     {"tap",     [](Words& w) { return call(&Driver::tap, w.empty() ? std::nullopt : std::optional(w.point())); }},
     {"click",   [](Words& w) { return call(&Driver::click, w.text()); }},
     {"key",     [](Words& w) { return call(&Driver::key, w.key()); }},

@@ -10,8 +10,9 @@ std::unique_ptr<LetterSource> system_fonts() { return nullptr; }
 
 #else
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -21,11 +22,14 @@ std::unique_ptr<LetterSource> system_fonts() { return nullptr; }
 #include <fontconfig/fontconfig.h>
 #include <stb_truetype.h>
 
+#include "platform/common/coverage_field.h"
+
 namespace radidode {
 namespace {
 
-constexpr int kOutlineLevel = 128;
 constexpr std::size_t kMostFacesTried = 4;
+/// Pixels of coverage to a pixel of the field, across and down.
+constexpr int kFineness = 3;
 
 /// Joiners and variation selectors, which show nothing of their own: the letters beside them do.
 bool is_invisible(char32_t letter) {
@@ -53,13 +57,39 @@ struct Font {
   stbtt_fontinfo info{};
 };
 
+/// Every font of the machine, best first for a bold letter of the sans-serif kind.
+struct FontList {
+  FcConfig* config = nullptr;
+  FcFontSet* by_preference = nullptr;
+};
+
+/// Sorting takes long, so it is done once: those that have a letter come in the same order as
+/// when the letter is part of the search.
+FontList list_fonts() {
+  FontList list{.config = FcInitLoadConfigAndFonts()};
+  if (list.config == nullptr) return list;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+  FcConfigSubstitute(list.config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  list.by_preference = FcFontSort(list.config, pattern, FcFalse, nullptr, &result);
+  FcPatternDestroy(pattern);
+  return list;
+}
+
 class SystemFonts final : public LetterSource {
  public:
-  SystemFonts() = default;
+  /// The list is made aside, while the game starts, for it would hold up the first letter's frame.
+  SystemFonts() : listing_(std::async(std::launch::async, list_fonts)) {}
   SystemFonts(const SystemFonts&) = delete;
   SystemFonts& operator=(const SystemFonts&) = delete;
   ~SystemFonts() override {
-    if (config_ != nullptr) FcConfigDestroy(config_);
+    const FontList& list = fonts();
+    if (list.by_preference != nullptr) FcFontSetDestroy(list.by_preference);
+    if (list.config != nullptr) FcConfigDestroy(list.config);
   }
 
   std::optional<DrawnLetter> draw(char32_t letter, LetterScale scale) override {
@@ -73,46 +103,30 @@ class SystemFonts final : public LetterSource {
   }
 
  private:
-  /// Those that fontconfig would choose first for a bold letter of the sans-serif kind.
+  /// Those that fontconfig would choose first for this letter.
   std::vector<Face> faces_with(char32_t letter) {
-    if (config_ == nullptr && !tried_) {
-      tried_ = true;
-      config_ = FcInitLoadConfigAndFonts();
-    }
     std::vector<Face> faces;
-    if (config_ == nullptr) return faces;
-
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* wanted = FcCharSetCreate();
-    FcCharSetAddChar(wanted, letter);
-    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-
-    FcResult result = FcResultNoMatch;
-    if (FcFontSet* sorted = FcFontSort(config_, pattern, FcFalse, nullptr, &result)) {
-      for (int i = 0; i < sorted->nfont && faces.size() < kMostFacesTried; ++i) {
-        FcPattern* font = sorted->fonts[i];
-        FcCharSet* has = nullptr;
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch ||
-            FcCharSetHasChar(has, letter) == FcFalse ||
-            FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) {
-          continue;
-        }
-        FcPatternGetInteger(font, FC_INDEX, 0, &index);
-        // The high half names an instance of a variable font, which is drawn by its default.
-        faces.push_back({reinterpret_cast<const char*>(file), index & 0xffff});
+    const FcFontSet* fonts = this->fonts().by_preference;
+    for (int i = 0; fonts != nullptr && i < fonts->nfont && faces.size() < kMostFacesTried; ++i) {
+      FcPattern* font = fonts->fonts[i];
+      FcCharSet* has = nullptr;
+      FcChar8* file = nullptr;
+      int index = 0;
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch ||
+          FcCharSetHasChar(has, letter) == FcFalse ||
+          FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) {
+        continue;
       }
-      FcFontSetDestroy(sorted);
+      FcPatternGetInteger(font, FC_INDEX, 0, &index);
+      // The high half names an instance of a variable font, which is drawn by its default.
+      faces.push_back({reinterpret_cast<const char*>(file), index & 0xffff});
     }
-    FcCharSetDestroy(wanted);
-    FcPatternDestroy(pattern);
     return faces;
+  }
+
+  const FontList& fonts() {
+    if (listing_.valid()) list_ = listing_.get();
+    return list_;
   }
 
   /// Null for a file that cannot be read as a font.
@@ -120,9 +134,12 @@ class SystemFonts final : public LetterSource {
     auto [found, is_new] = fonts_.try_emplace(face);
     if (!is_new) return found->second.get();
 
-    std::ifstream file(face.file, std::ios::binary);
+    // Whole, in one read: a font of Chinese letters may be tens of megabytes.
+    std::ifstream file(face.file, std::ios::binary | std::ios::ate);
     auto font = std::make_unique<Font>();
-    font->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const std::streamoff length = file ? std::streamoff(file.tellg()) : 0;
+    font->bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(length, 0)));
+    if (!file.seekg(0) || !file.read(font->bytes.data(), length)) font->bytes.clear();
     const auto* bytes = reinterpret_cast<const unsigned char*>(font->bytes.data());
     const int offset = font->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes, face.index);
     if (offset >= 0 && stbtt_InitFont(&font->info, bytes, offset) != 0) {
@@ -131,8 +148,9 @@ class SystemFonts final : public LetterSource {
     return found->second.get();
   }
 
-  /// As the baked glyphs are drawn. Nothing for a letter without an outline, such as one of a
-  /// font of coloured pictures, unless it is a space.
+  /// As the baked glyphs are drawn, but from its coverage at a finer size, which is far quicker
+  /// than measuring the outline from every pixel. Nothing for a letter without an outline, such
+  /// as one of a font of coloured pictures, unless it is a space.
   static std::optional<DrawnLetter> draw_with(const Font& font, char32_t letter,
                                               LetterScale scale) {
     const stbtt_fontinfo& info = font.info;
@@ -147,21 +165,29 @@ class SystemFonts final : public LetterSource {
       return is_space(letter) ? std::optional(drawn) : std::nullopt;
     }
 
-    Pixels corner{};
-    unsigned char* const levels = stbtt_GetGlyphSDF(
-        &info, stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(scale.em)), index,
-        scale.spread, kOutlineLevel, float{kOutlineLevel} / static_cast<float>(scale.spread),
-        &drawn.size.x, &drawn.size.y, &corner.x, &corner.y);
-    if (levels == nullptr) return std::nullopt;
-    drawn.field.assign(levels, levels + static_cast<std::size_t>(drawn.size.x) * drawn.size.y);
-    stbtt_FreeSDF(levels, nullptr);
-    const auto em = static_cast<double>(scale.em);
-    drawn.box = Rect::at(Vec2(corner) / em, Vec2(drawn.size) / em);
+    const int fine_em = scale.em * kFineness;
+    const float fine_scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(fine_em));
+    Pixels from{};
+    Pixels to{};
+    stbtt_GetGlyphBitmapBox(&info, index, fine_scale, fine_scale, &from.x, &from.y, &to.x, &to.y);
+    // The field reaches the spread beyond the ink, in whole pixels of the field.
+    const int margin = scale.spread * kFineness;
+    Coverage fine{.size = (to - from + 2 * margin + kFineness - 1) / kFineness * kFineness};
+    fine.alpha.resize(static_cast<std::size_t>(fine.size.x) * fine.size.y);
+    const std::size_t ink_start = static_cast<std::size_t>(margin) * fine.size.x + margin;
+    stbtt_MakeGlyphBitmap(&info, fine.alpha.data() + ink_start, to.x - from.x, to.y - from.y,
+                          fine.size.x, fine_scale, fine_scale, index);
+
+    drawn.size = fine.size / kFineness;
+    drawn.field = distance_field(fine, kFineness, scale.spread);
+    if (drawn.field.empty()) return std::nullopt;
+    drawn.box =
+        Rect::at(Vec2(from - margin) / double(fine_em), Vec2(drawn.size) / double(scale.em));
     return drawn;
   }
 
-  FcConfig* config_ = nullptr;
-  bool tried_ = false;
+  std::future<FontList> listing_;
+  FontList list_;
   std::map<Face, std::unique_ptr<Font> > fonts_;
 };
 

@@ -15,11 +15,7 @@ Texture load_page(const Assets& assets, const AtlasPage& page) {
 GLuint PageCache::texture_of(int page) {
   auto found = loaded_.find(page);
   if (found != loaded_.end()) {
-    const GlyphPages* late = late_pages_holding(page);
-    if (late != nullptr && late->page(page).version != found->second.version) {
-      loaded_.erase(found);
-      found = loaded_.end();
-    }
+    if (const GlyphPages* late = late_pages_holding(page)) update(found->second, late->page(page));
   }
   if (found == loaded_.end()) found = loaded_.emplace(page, load(page)).first;
   found->second.last_frame = frame_;
@@ -41,6 +37,24 @@ PageCache::Loaded PageCache::load(int page) {
   const long pixels = long{wanted.size.x} * wanted.size.y;
   make_room_for(pixels);
   return {loader_(assets_, wanted), pixels};
+}
+
+void PageCache::update(Loaded& loaded, const GlyphPages::Page& letters) {
+  if (letters.version == loaded.version) return;
+  const auto& bands = letters.band_versions;
+  const auto is_new = [&](int version) { return version > loaded.version; };
+  const auto first = std::find_if(bands.begin(), bands.end(), is_new);
+  const auto last = std::find_if(bands.rbegin(), bands.rend(), is_new).base();
+  loaded.version = letters.version;
+  if (first >= last) return;
+
+  const int side = GlyphPages::kSide;
+  const int top = static_cast<int>(first - bands.begin()) * GlyphPages::kBandHeight;
+  const int bottom = static_cast<int>(last - bands.begin()) * GlyphPages::kBandHeight;
+  Image rows{.size = {side, bottom - top}};
+  rows.pixels.assign(letters.texels.begin() + static_cast<std::ptrdiff_t>(top) * side,
+                     letters.texels.begin() + static_cast<std::ptrdiff_t>(bottom) * side);
+  fill_rows(loaded.texture, top, rows);
 }
 
 const GlyphPages* PageCache::late_pages_holding(int page) const {

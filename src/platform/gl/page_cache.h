@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/glyph_pages.h"
 #include "platform/common/assets.h"
 #include "platform/gl/object.h"
 
@@ -37,6 +38,8 @@ class PageCache {
   };
 
   Loaded load(int page);
+  /// Uploads the rows of a page of late glyphs that changed since it was loaded.
+  static void update(Loaded& loaded, const GlyphPages::Page& letters);
   /// Null for a baked page.
   const GlyphPages* late_pages_holding(int page) const;
   void make_room_for(long pixels);

@@ -40,7 +40,9 @@ DesktopHost::DesktopHost(const Assets& assets, const std::string& title, Pixels 
       mixer_(assets.folder),
       files_(open_player_folder(title)) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_StartTextInput();
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // Else an input method would take the game's keys, such as M for the view, as letters.
+  SDL_StopTextInput();
 }
 
 void DesktopHost::run(Program& program) {
@@ -84,12 +86,27 @@ void DesktopHost::poll_events(Program& program) {
 void DesktopHost::run_frame(Program& program, bool shown) {
   program.run_frame();
   if (program.has_ended()) return;
+  follow_typing(program.picture());
   if (shown) {
     renderer_.draw(program.picture(), window_.drawable_size());
     window_.present();
   } else {
     renderer_.paint_targets(program.picture());
   }
+}
+
+void DesktopHost::follow_typing(const Picture& picture) {
+  if (picture.typing_at == typing_at_) return;
+  if (!picture.typing_at) {
+    SDL_StopTextInput();
+  } else {
+    const Rect& area = *picture.typing_at;
+    SDL_Rect place{static_cast<int>(area.left), static_cast<int>(area.top),
+                   static_cast<int>(area.width()), static_cast<int>(area.height())};
+    SDL_SetTextInputRect(&place);
+    if (!typing_at_) SDL_StartTextInput();
+  }
+  typing_at_ = picture.typing_at;
 }
 
 }  // namespace radidode::sdl

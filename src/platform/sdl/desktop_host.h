@@ -36,6 +36,8 @@ class DesktopHost final : public Host {
   void loop(Program& program);
   void poll_events(Program& program);
   void run_frame(Program& program, bool shown);
+  /// Lets an input method work only while the game takes text, and shows its choices there.
+  void follow_typing(const Picture& picture);
 
   const Assets& assets_;
   DesktopWindow window_;
@@ -43,6 +45,7 @@ class DesktopHost final : public Host {
   Mixer mixer_;
   EventTranslator input_;
   std::unique_ptr<Files> files_;
+  std::optional<Rect> typing_at_;
 };
 
 }  // namespace radidode::sdl

@@ -66,6 +66,13 @@ void EventTranslator::add(const SDL_Event& event, Pixels window_size) {
     case SDL_TEXTINPUT:
       events_.emplace_back(TextTyped{.text = event.text.text});
       break;
+    case SDL_TEXTEDITING:
+      events_.emplace_back(TextComposing{.text = event.edit.text});
+      break;
+    case SDL_TEXTEDITING_EXT:  // What is composed is too long for the other event.
+      events_.emplace_back(TextComposing{.text = event.editExt.text});
+      SDL_free(event.editExt.text);
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         events_.emplace_back(FocusLost{});

@@ -1,10 +1,16 @@
 #include "platform/web/input_listener.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 
 #include <emscripten/key_codes.h>
+
+extern "C" {
+void text_field_listen(void (*handler)(void*, bool, char*), void* listener);
+void text_field_place(bool wanted, double left, double top, double width, double height);
+}
 
 namespace radidode::web {
 namespace {
@@ -37,6 +43,9 @@ bool is_character(std::string_view key_name) {
          (!key_name.empty() && static_cast<unsigned char>(key_name[0]) > kLastAscii);
 }
 
+/// What a key does while an input method composes is the method's.
+constexpr unsigned long kComposing = 229;
+
 /// Control with Alt is how some systems report AltGr, which types.
 bool is_browser_shortcut(const EmscriptenKeyboardEvent& event) {
   return event.metaKey || (event.ctrlKey && !event.altKey);
@@ -64,6 +73,31 @@ InputListener::InputListener() {
   emscripten_set_keydown_callback(window, this, false, hear);
   emscripten_set_keyup_callback(window, this, false, hear);
   emscripten_set_blur_callback(window, this, false, hear);
+  text_field_listen(hear_text, this);
+}
+
+void InputListener::stop() {
+  listening_ = false;
+  follow_typing({});
+}
+
+void InputListener::follow_typing(const std::optional<Rect>& typing_at) {
+  if (typing_at == typing_at_ || (!listening_ && typing_at)) return;
+  typing_at_ = typing_at;
+  const Rect area = typing_at.value_or(Rect{});
+  text_field_place(typing_at.has_value(), area.left, area.top, area.width(), area.height());
+}
+
+void InputListener::hear_text(void* listener, bool composing, char* text) {
+  auto& self = *static_cast<InputListener*>(listener);
+  if (self.listening_) {
+    if (composing) {
+      self.events_.emplace_back(TextComposing{.text = text});
+    } else {
+      self.events_.emplace_back(TextTyped{.text = text});
+    }
+  }
+  std::free(text);
 }
 
 void InputListener::let_go() {
@@ -115,7 +149,7 @@ bool InputListener::add(int type, const EmscriptenKeyboardEvent& event) {
   const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
   if (down && is_browser_shortcut(event)) return false;
   const Key key = key_of(static_cast<int>(event.keyCode));
-  const bool types = down && is_character(event.key);
+  const bool types = down && event.keyCode != kComposing && is_character(event.key);
   events_.emplace_back(KeyChanged{.key = key, .down = down});
   if (types) events_.emplace_back(TextTyped{.text = event.key});
   return types || key != Key::other;

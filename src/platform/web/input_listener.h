@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,9 @@ class InputListener {
   /// Releases every key, button and finger.
   void let_go();
   /// Leaves all events to the browser from here on.
-  void stop() { listening_ = false; }
+  void stop();
+  /// Takes the keys in a field of the page while the game takes text, for an input method.
+  void follow_typing(const std::optional<Rect>& typing_at);
 
  private:
   template <class Event>
@@ -36,11 +39,13 @@ class InputListener {
   bool add(int type, const EmscriptenKeyboardEvent& event);
   bool add(int type, const EmscriptenFocusEvent& event);
   void add_finger(int type, const EmscriptenTouchPoint& finger);
+  static void hear_text(void* listener, bool composing, char* text);
 
   std::vector<InputEvent> events_;
   TouchSlots fingers_;
   double wheel_turn_ = 0;  ///< The part of a notch that a trackpad has scrolled so far.
   bool listening_ = true;
+  std::optional<Rect> typing_at_;
 };
 
 }  // namespace radidode::web

@@ -104,7 +104,9 @@ bool WebHost::refresh(FramePacer::Time now) {
 
 void WebHost::run_frame(bool shown) {
   program_->run_frame();
-  if (program_->has_ended() || !renderer_) return;
+  if (program_->has_ended()) return;
+  input_.follow_typing(program_->picture().typing_at);
+  if (!renderer_) return;
   if (shown) {
     renderer_->draw(program_->picture(), window_.fit_canvas());
   } else {

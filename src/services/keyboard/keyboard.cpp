@@ -148,7 +148,9 @@ void Keyboard::click() const { game().host.audio().play_sound("snd_type"); }
 
 bool Keyboard::is_done() const {
   const bool panel_closed = !names_player_ && !state().vsout;
-  return !my_string.empty() && (input().pressed(Key::enter) || panel_closed);
+  // An input method may take Enter to end what it composes.
+  const bool entered = input().pressed(Key::enter) && input().composing().empty();
+  return !my_string.empty() && (entered || panel_closed);
 }
 
 void Keyboard::draw_special_key(DrawList& out, SpecialKey special) const {
@@ -179,8 +181,9 @@ void Keyboard::draw_name_line(DrawList& out) const {
   constexpr Font font7{34};
   constexpr double kGap = 16;
   const double margin = 14 * state().capped_gui_scale();
-  const std::string line =
-      (names_player_ ? "Your name: " : "Vazud's name: ") + visible_end(my_string);
+  // What an input method composes shows where it will be typed, underlined until it is.
+  const std::string line = (names_player_ ? "Your name: " : "Vazud's name: ") +
+                           visible_end(my_string + input().composing());
   const TextStyle style{.font = font7,
                         .scale = state().capped_gui_scale(),
                         .valign = VAlign::middle,
@@ -190,6 +193,23 @@ void Keyboard::draw_name_line(DrawList& out) const {
   const Rect box = Rect::at({layout().left() + margin, layout().top() - kGap - size.y}, size);
   out.rounded_rectangle(box, margin, {kBlack, 0.6});
   out.text(line, {box.left + margin, box.centre().y}, style);
+  out.take_typing(box);
+  underline_composing(
+      out, line, style,
+      {box.left + margin, box.top + margin / 2, box.right - margin, box.bottom - margin / 2});
+}
+
+void Keyboard::underline_composing(DrawList& out, std::string_view line, const TextStyle& style,
+                                   const Rect& text_box) const {
+  const std::string_view composing = input().composing();
+  if (composing.empty() || composing.size() > line.size()) return;
+  TextStyle unshrunk = style;
+  unshrunk.max_width = 0;
+  const double shrinking = text_box.width() / out.measure(line, unshrunk).x;
+  const double typed_width =
+      out.measure(line.substr(0, line.size() - composing.size()), unshrunk).x;
+  out.line({text_box.left + typed_width * shrinking, text_box.bottom},
+           {text_box.right, text_box.bottom}, kWhite, 2 * state().capped_gui_scale());
 }
 
 }  // namespace radidode

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/overlay.h"
+#include "engine/text_layout.h"
 #include "services/keyboard/key_layout.h"
 
 namespace radidode {
@@ -40,6 +41,9 @@ class Keyboard : public OverlayEntity {
 
   void draw_special_key(DrawList& out, SpecialKey special) const;
   void draw_name_line(DrawList& out) const;
+  /// What an input method composes, at the end of the line.
+  void underline_composing(DrawList& out, std::string_view line, const TextStyle& style,
+                           const Rect& text_box) const;
 
   bool names_player_ = false;
   Handle<Deze> creature_;
