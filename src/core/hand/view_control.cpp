@@ -75,19 +75,23 @@ void ViewControl::zoom(Game& game) {
 }
 
 void ViewControl::drag(const Game& game) {
-  constexpr double kLeastTravel = 4;
   const auto is_dragging = [](const Switch& button) { return button.held && !button.pressed; };
   const bool left_pans = game.state.control_touch_scheme == HandMode::normal;
   if (!is_dragging(game.input.middle()) && !(left_pans && is_dragging(world_button(game)))) return;
 
-  const Vec2 pull = drag_start_ - game.input.pointer();
-  if (length_of(pull) < kLeastTravel) return;
+  // The view moves by the pointer's travel in its own units, so the ground stays under the
+  // finger at any window size and zoom. A frame without travel stills it, so a drag held still
+  // before the release leaves no glide.
+  const Rect& view = game.world.view;
+  const Vec2 pull = (drag_start_ - game.input.pointer()) * view.size() / game.state.gui_size();
   const Rect limits{-500, -400, game.state.garden_width / 2 + 1500, 1200};
-  const Rect next = game.world.view.moved(pull);
-  if ((pull.x < 0 && next.left > limits.left) || (pull.x > 0 && next.right < limits.right)) {
+  const Rect next = view.moved(pull);
+  if (pull.x == 0 || (pull.x < 0 && next.left > limits.left) ||
+      (pull.x > 0 && next.right < limits.right)) {
     mouse_xspeed = pull.x;
   }
-  if ((pull.y < 0 && next.top > limits.top) || (pull.y > 0 && next.bottom < limits.bottom)) {
+  if (pull.y == 0 || (pull.y < 0 && next.top > limits.top) ||
+      (pull.y > 0 && next.bottom < limits.bottom)) {
     mouse_yspeed = pull.y;
   }
 }
