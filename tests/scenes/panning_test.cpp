@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "minigames/dojo/arena.h"
@@ -33,7 +34,10 @@ class Finger {
   void slide_by(Vec2 stride, int frames) {
     for (int i = 0; i < frames; ++i) slide_to(play_.game().input.pointer() + stride);
   }
-  void lift() {
+  void lift() { lift_at(play_.game().input.pointer()); }
+  /// With its last move in the same frame.
+  void lift_at(Vec2 at) {
+    play_.move(at);
     device_ == Device::mouse ? play_.release() : play_.lift(0);
     play_.wait(1);
   }
@@ -70,22 +74,28 @@ class DragPan : public testing::TestWithParam<Window> {
   Vec2 start = Vec2(play.state().gui_size()) * Vec2(0.6, 0.4);
 };
 
-INSTANTIATE_TEST_SUITE_P(, DragPan,
-                         testing::Values(Window{{960, 540}, 20, Device::mouse},
-                                         Window{{960, 540}, -20, Device::touch},
-                                         Window{{1920, 1080}, 0, Device::mouse},
-                                         Window{{1920, 1080}, 20, Device::touch},
-                                         Window{{1920, 1080}, -20, Device::mouse},
-                                         Window{{3840, 2160}, 20, Device::mouse},
-                                         Window{{3840, 2160}, -20, Device::touch}));
+INSTANTIATE_TEST_SUITE_P(
+    , DragPan,
+    testing::Values(Window{{960, 540}, 20, Device::mouse}, Window{{960, 540}, -20, Device::touch},
+                    Window{{1920, 1080}, 0, Device::mouse}, Window{{1920, 1080}, 20, Device::touch},
+                    Window{{1920, 1080}, -20, Device::mouse},
+                    Window{{3840, 2160}, 20, Device::mouse},
+                    Window{{3840, 2160}, -20, Device::touch}),
+    [](const testing::TestParamInfo<Window>& named) {
+      const Window& each = named.param;
+      return fmt::format("{}x{}_{}{}_{}", each.display.x, each.display.y,
+                         each.zoom_notches < 0 ? "out" : "in", std::abs(each.zoom_notches),
+                         each.device == Device::mouse ? "mouse" : "touch");
+    });
 
 TEST_P(DragPan, TheGardenStaysUnderASlowFingerAndStaysPutWhenItIsHeldStill) {
   constexpr double kSlack = 1.5;  // Window pixels.
   ASSERT_EQ(play.state().gui_size(), Vec2(GetParam().display));
   const Vec2 ground = play.game().window_to_view(start);
   finger.put_down(start);
-  for (int frame = 0; frame < 100; ++frame) {
-    finger.slide_by({-2, 1}, 1);
+  // A creep, then a walk: 200 pixels across in all.
+  for (int frame = 0; frame < 80; ++frame) {
+    finger.slide_by(frame < 40 ? Vec2(-1, 0.5) : Vec2(-4, 2), 1);
     ASSERT_LT(slip(ground), kSlack) << frame;
   }
   play.wait(30);
@@ -96,16 +106,28 @@ TEST_P(DragPan, TheGardenStaysUnderASlowFingerAndStaysPutWhenItIsHeldStill) {
 }
 
 TEST_P(DragPan, AFlickGlidesOnAboutTenTimesItsLastMotion) {
-  constexpr Vec2 kStride{20, -10};  // Window pixels a frame.
-  const Vec2 ground = play.game().window_to_view(start);
-  finger.put_down(start);
-  finger.slide_by(kStride * 0.5, 4);
-  finger.slide_by(kStride, 6);
-  const Vec2 let_go = play.game().input.pointer();
-  EXPECT_LT(slip(ground), 1.5);
-  finger.lift();
-  play.wait(150);
-  EXPECT_NEAR(distance_between(play.pixel_of(ground), let_go + kStride * 10.0), 0, 3);
+  // A move in every frame, and then as a mouse or a finger may also send them: two in a frame and
+  // none in the next, the last with the release.
+  for (const bool uneven : {false, true}) {
+    const Vec2 stride = uneven ? Vec2(-20, 10) : Vec2(20, -10);  // Window pixels a frame.
+    const Vec2 ground = play.game().window_to_view(start);
+    finger.put_down(start);
+    finger.slide_by(stride * 0.5, 4);
+    for (int frame = 0; frame < 6; ++frame) {
+      if (!uneven) {
+        finger.slide_by(stride, 1);
+      } else if (frame % 2 == 0) {
+        finger.slide_by(stride * 2.0, 1);
+      } else {
+        play.wait(1);
+      }
+    }
+    EXPECT_LT(slip(ground), 1.5) << uneven;
+    const Vec2 let_go = play.game().input.pointer() + (uneven ? stride * 2.0 : Vec2{});
+    finger.lift_at(let_go);
+    play.wait(150);
+    EXPECT_NEAR(distance_between(play.pixel_of(ground), let_go + stride * 10.0), 0, 3) << uneven;
+  }
 }
 
 struct Arena {
@@ -142,7 +164,10 @@ class ArenaCamera : public testing::TestWithParam<Arena> {
 INSTANTIATE_TEST_SUITE_P(, ArenaCamera,
                          testing::Values(Arena{Scene::MiniGame1, Rect::at({}, kDesignSize)},
                                          Arena{Scene::rm_Dojo,
-                                               Rect::around(kRingCentre, Vec2(2 * kRingRadius))}));
+                                               Rect::around(kRingCentre, Vec2(2 * kRingRadius))}),
+                         [](const testing::TestParamInfo<Arena>& named) {
+                           return std::string(traits_of(named.param.scene).name);
+                         });
 
 TEST_P(ArenaCamera, AThrowOrADragOnTheRingLeavesTheCameraWhereItWas) {
   ASSERT_TRUE(play.state().D3D_Enable);
