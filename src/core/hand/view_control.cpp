@@ -107,7 +107,8 @@ void ViewControl::drag(Game& game, bool was_dragging) {
     return;
   }
   // Let go, the view glides on as fast as it moved over the last few frames: events that come
-  // unevenly do not upset that, and a finger held still has brought it to rest.
+  // unevenly do not upset that, and a finger held still has brought it to rest. This frame takes
+  // the glide's first share, already slowed once.
   Vec2 pace{};
   for (const Vec2 each : std::exchange(recent_pulls_, {})) pace += each;
   pace /= static_cast<double>(recent_pulls_.size()) * kGlideDrag;

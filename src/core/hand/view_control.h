@@ -21,8 +21,8 @@ class ViewControl {
 
   double mouse_xspeed = 0;  ///< The view's glide.
   double mouse_yspeed = 0;
-  Vec2 drag_start_{};  ///< The pointer in the window, one frame ago.
-  bool dragging_ = false;
+  Vec2 drag_start_{};      ///< The pointer in the window, one frame ago.
+  bool dragging_ = false;  ///< In the last frame the view went with the pointer.
   /// How far a drag moved the view in each of its last frames, the latest last. They outnumber
   /// the frames that a slow machine runs on one reading of the input.
   std::array<Vec2, 6> recent_pulls_{};
