@@ -29,6 +29,11 @@ struct SceneTraits {
   Vec2 size = kDesignSize;
   bool has_3d = false;
   bool pans_by_keys = true;
+  /// Empty, or the floor that the 3D camera keeps looking at, where the left button plays
+  /// rather than pans: there may be no keys to bring the arena back.
+  Rect arena{};
+
+  bool is_arena() const { return arena.width() > 0; }
   std::string_view music;
   std::string_view other_music;  ///< If there is one, each entry draws between the two.
 

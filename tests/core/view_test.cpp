@@ -47,11 +47,11 @@ TEST_F(View, TheWheelAndAPinchZoomAboutTheCentreWithinLimits) {
   EXPECT_EQ(view().width(), 1920 - 5 * 16);
 }
 
-TEST_F(View, TheGroundFollowsAFastDragAndGlidesOn) {
+TEST_F(View, TheGroundFollowsADragAndGlidesOn) {
   drag({3, 0}, 10);
-  EXPECT_EQ(view().left, 0);
+  EXPECT_NEAR(view().left, -60, 0.1);
   drag({10, 0}, 10);
-  EXPECT_NEAR(view().left, -200, 0.1);
+  EXPECT_NEAR(view().left, -260, 0.1);
 }
 
 TEST_F(View, In3dTheWheelTheKeysAndADragMoveTheCamera) {

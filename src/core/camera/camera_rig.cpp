@@ -24,8 +24,10 @@ void walk_toward(double& value, double goal) {
   value = std::abs(goal - value) < kSnap ? goal : value + std::copysign(kStride, goal - value);
 }
 
-Rect garden_area(const GameState& state) {
-  return {0, 0, state.garden_width, 2 * state.garden_height};
+/// Where the camera may look: a pan starts only inside it, and an arena's camera stays in it.
+Rect pan_area(const Game& game) {
+  if (game.traits().is_arena()) return game.traits().arena;
+  return {0, 0, game.state.garden_width, 2 * game.state.garden_height};
 }
 
 }  // namespace
@@ -69,9 +71,10 @@ void Viewer::step() {
 void Viewer::draw(DrawList& /*out*/) {
   const Vec2 pointer = game().view_pointer();
   const Vec2 travel = pointer - std::exchange(last_pointer_, pointer);
-  const bool dragging =
-      input().middle().held || (state().control_touch_scheme == HandMode::normal &&
-                                world_button(game()).held && !input().touch(1).finger().held);
+  const bool left_pans =
+      !game().traits().is_arena() && state().control_touch_scheme == HandMode::normal;
+  const bool dragging = input().middle().held ||
+                        (left_pans && world_button(game()).held && !input().touch(1).finger().held);
   v_m_time2 = dragging ? v_m_time2 + 1 : 0;
   if (!may_pan()) return;
 
@@ -82,7 +85,7 @@ void Viewer::draw(DrawList& /*out*/) {
       game().presses.capture(PressOwner::camera);
     }
   };
-  const Rect area = garden_area(state());
+  const Rect area = pan_area(game());
   pan(travel.x, target.x, area.right, target.xspeed);
   pan(travel.y, target.y, area.bottom, target.yspeed);
 }
@@ -135,10 +138,19 @@ void CameraTarget::create() {
 void CameraTarget::destroyed() { viewer_->destroy(); }
 
 void CameraTarget::step() {
+  const Rect area = pan_area(game());
   if (game().traits().pans_by_keys && !game().is_open(Overlay::keyboard)) {
-    move_by(key_pan(input(), Rect::at(position(), {}), garden_area(state())));
+    move_by(key_pan(input(), Rect::at(position(), {}), area));
   }
   if (!state().side_panel_out()) move_by({take_glide(xspeed), take_glide(yspeed)});
+  if (game().traits().is_arena()) stay_over(area);
+}
+
+void CameraTarget::stay_over(const Rect& floor) {
+  const Vec2 kept = floor.nearest_point(position());
+  if (kept.x != x) xspeed = 0;
+  if (kept.y != y) yspeed = 0;
+  move_to(kept);
 }
 
 void CameraTarget::end_step() {

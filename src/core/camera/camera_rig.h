@@ -65,6 +65,8 @@ class CameraTarget : public GameEntity, public Lens {
   void draw(DrawList& /*out*/) override { Event_Draw(); }
 
   void follow(Entity& subject);
+  /// Stops a glide or a key at the floor's edge.
+  void stay_over(const Rect& floor);
   /// Puts the pointer on the ground, again after the camera has moved in this frame.
   void Event_Draw() { pick_ground(); }
 

@@ -18,9 +18,8 @@ Vec2 key_pan(const Input& input, const Rect& box, const Rect& limits) {
 }
 
 double take_glide(double& speed) {
-  constexpr double kDrag = 1.1;
   constexpr double kStandstill = 0.001;
-  return std::exchange(speed, std::abs(speed) < kStandstill ? 0 : speed / kDrag);
+  return std::exchange(speed, std::abs(speed) < kStandstill ? 0 : speed / kGlideDrag);
 }
 
 std::optional<double> pinch_span(const Game& game) {

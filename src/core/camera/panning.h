@@ -13,6 +13,9 @@ class Game;
 /// This frame's move by the arrows or WASD, for a box that has not yet reached its limits.
 Vec2 key_pan(const Input& input, const Rect& box, const Rect& limits);
 
+/// A glide's speed is divided by it in every frame.
+inline constexpr double kGlideDrag = 1.1;
+
 /// This frame's share of a glide, which then slows.
 double take_glide(double& speed);
 

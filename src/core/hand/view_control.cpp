@@ -1,5 +1,7 @@
 #include "core/hand/view_control.h"
 
+#include <algorithm>
+
 #include "core/camera/camera_rig.h"
 #include "core/camera/panning.h"
 #include "core/game.h"
@@ -28,6 +30,7 @@ void zoom_out(Rect& view) {
 }  // namespace
 
 void ViewControl::step(Game& game) {
+  const bool was_dragging = std::exchange(dragging_, false);
   const GameState& state = game.state;
   if (state.D3D_Enable) {
     mouse_xspeed = mouse_yspeed = 0;
@@ -37,7 +40,7 @@ void ViewControl::step(Game& game) {
   if (game.in_garden() &&
       !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
     zoom(game);
-    if (!state.side_panel_out() && !game.hand().holds_something()) drag(game);
+    if (!state.side_panel_out() && !game.hand().holds_something()) drag(game, was_dragging);
   }
   drag_start_ = game.input.pointer();
 
@@ -75,22 +78,43 @@ void ViewControl::zoom(Game& game) {
   if (spread < -kLeastPinch) zoom_out(view);
 }
 
-void ViewControl::drag(const Game& game) {
-  constexpr double kLeastTravel = 4;
-  const auto is_dragging = [](const Switch& button) { return button.held && !button.pressed; };
+void ViewControl::drag(Game& game, bool was_dragging) {
+  const auto is_held = [](const Switch& button) { return button.held && !button.pressed; };
   const bool left_pans = game.state.control_touch_scheme == HandMode::normal;
-  if (!is_dragging(game.input.middle()) && !(left_pans && is_dragging(world_button(game)))) return;
+  // A drag follows the pointer into the frame that lets go too.
+  dragging_ = is_held(game.input.middle()) || (left_pans && is_held(world_button(game)));
+  if (!dragging_ && !was_dragging) return;
+  if (!was_dragging) recent_pulls_ = {};
 
-  const Vec2 pull = drag_start_ - game.input.pointer();
-  if (length_of(pull) < kLeastTravel) return;
+  // The view moves by the pointer's travel in its own units, so the ground stays under the
+  // finger at any window size and zoom.
+  Rect& view = game.world.view;
+  const Vec2 travel = (drag_start_ - game.input.pointer()) * view.size() / game.state.gui_size();
   const Rect limits{-500, -400, game.state.garden_width / 2 + 1500, 1200};
-  const Rect next = game.world.view.moved(pull);
-  if ((pull.x < 0 && next.left > limits.left) || (pull.x > 0 && next.right < limits.right)) {
-    mouse_xspeed = pull.x;
+  const Rect next = view.moved(travel);
+  const Vec2 pull{
+      (travel.x < 0 && next.left > limits.left) || (travel.x > 0 && next.right < limits.right)
+          ? travel.x
+          : 0,
+      (travel.y < 0 && next.top > limits.top) || (travel.y > 0 && next.bottom < limits.bottom)
+          ? travel.y
+          : 0};
+  view = view.moved(pull);
+
+  if (dragging_) {
+    mouse_xspeed = mouse_yspeed = 0;
+    std::shift_left(recent_pulls_.begin(), recent_pulls_.end(), 1);
+    recent_pulls_.back() = pull;
+    return;
   }
-  if ((pull.y < 0 && next.top > limits.top) || (pull.y > 0 && next.bottom < limits.bottom)) {
-    mouse_yspeed = pull.y;
-  }
+  // Let go, the view glides on as fast as it moved over the last few frames: events that come
+  // unevenly do not upset that, and a finger held still has brought it to rest. This frame takes
+  // the glide's first share, already slowed once.
+  Vec2 pace{};
+  for (const Vec2 each : std::exchange(recent_pulls_, {})) pace += each;
+  pace /= static_cast<double>(recent_pulls_.size()) * kGlideDrag;
+  mouse_xspeed = pace.x;
+  mouse_yspeed = pace.y;
 }
 
 }  // namespace radidode

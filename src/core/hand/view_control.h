@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/geometry.h"
 
 namespace radidode {
@@ -15,11 +17,15 @@ class ViewControl {
 
  private:
   void zoom(Game& game);
-  void drag(const Game& game);
+  void drag(Game& game, bool was_dragging);
 
   double mouse_xspeed = 0;  ///< The view's glide.
   double mouse_yspeed = 0;
   Vec2 drag_start_{};      ///< The pointer in the window, one frame ago.
+  bool dragging_ = false;  ///< In the last frame the view went with the pointer.
+  /// How far a drag moved the view in each of its last frames, the latest last. They outnumber
+  /// the frames that a slow machine runs on one reading of the input.
+  std::array<Vec2, 6> recent_pulls_{};
   double pinch_span_ = 0;  ///< Between the two fingers, when both were last down.
 };
 
