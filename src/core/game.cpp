@@ -44,13 +44,22 @@ void Game::quit() {
 }
 
 void Game::settle_press() {
+  const Vec2 pointer = input.pointer();
+  const SignUnder sign = SignMenu::sign_at(world, window_to_view(pointer));
+  presses.settle(pointer, topmost_overlay(), sign.thing, sign.spot);
+}
+
+bool Game::is_world_at(Vec2 pixel) const {
+  const bool on_sign = SignMenu::sign_at(world, window_to_view(pixel)).thing != nullptr;
+  return presses.owner_at(pixel, topmost_overlay(), on_sign) == PressOwner::world;
+}
+
+Overlay Game::topmost_overlay() const {
   Overlay topmost = Overlay::none;
   for (const OverlayEntity& each : world.all<OverlayEntity>()) {
     topmost = std::max(topmost, each.overlay());
   }
-  const Vec2 pointer = input.pointer();
-  const SignUnder sign = SignMenu::sign_at(world, window_to_view(pointer));
-  presses.settle(pointer, topmost, sign.thing, sign.spot);
+  return topmost;
 }
 
 bool Game::is_open(Overlays overlays) const {

@@ -51,6 +51,8 @@ class Game final : public Program, public Director {
 
   bool is_open(Overlays overlays) const;
   void close(Overlay overlay) const;
+  /// Whether a press at that point of the window would be the scene's own, as the player sees it.
+  bool is_world_at(Vec2 pixel) const;
 
   /// Null in 2D.
   CameraTarget* camera_target() const;
@@ -75,6 +77,7 @@ class Game final : public Program, public Director {
 
   /// Gives a press that has just gone down its owner.
   void settle_press();
+  Overlay topmost_overlay() const;
 
   std::unique_ptr<SaveStore> saves_;
   DrawList draw_list_;

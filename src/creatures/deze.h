@@ -66,6 +66,7 @@ class Deze : public Vazud, public Pet, public Storable, public Persistent, publi
 
   // deze_menu.cpp
   std::vector<Sign> signs() const override;
+  std::string_view question() const override;
   void chosen(Spot spot) override;
   void confirmed() override;
   void run_menu();

@@ -37,6 +37,8 @@ class PressRouter {
   /// controls beneath them. `sign` is the thing whose sign lies there, if any, and `sign_spot`
   /// which of its signs.
   void settle(Vec2 point, Overlay topmost, const GameEntity* sign, int sign_spot);
+  /// Whom a press going down at the point would belong to, settled as `settle` does.
+  PressOwner owner_at(Vec2 point, Overlay topmost, bool on_sign) const;
 
   PressOwner owner() const { return owner_; }
   /// Window pixels.

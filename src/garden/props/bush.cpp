@@ -10,17 +10,20 @@ struct DecorativeBush::Kind {
   std::string_view name;
   std::string_view lore;
   std::vector<Row<BushRecord>> GardenData::*rows;
+  std::string_view question;
   Dismissal dismissal = Dismissal::fade;
 };
 
 namespace {
 
+constexpr std::string_view kChopQuestion = "Are you sure you want to cut down this bush?";
+
 constexpr DecorativeBush::Kind kWide{spr_bush_wide, "Wide Bush", "A common wide bush.",
-                                     &GardenData::wide_bushes};
+                                     &GardenData::wide_bushes, kChopQuestion};
 constexpr DecorativeBush::Kind kTall{spr_bush_tall, "Long Bush", "A common long bush.",
-                                     &GardenData::tall_bushes};
+                                     &GardenData::tall_bushes, kChopQuestion};
 constexpr DecorativeBush::Kind kSquare{spr_bush_square, "Bush", "A common bush.",
-                                       &GardenData::square_bushes, Dismissal::none};
+                                       &GardenData::square_bushes, {}, Dismissal::none};
 
 }  // namespace
 
@@ -50,6 +53,8 @@ void DecorativeBush::draw(DrawList& out) {
   const double height = sprite == spr_bush_wide ? size().y - 1 : size().x - 1.1;
   draw_block(out, {.sprite = spr_bush_hedge}, {centred_box(), z + 0.1, z + height});
 }
+
+std::string_view DecorativeBush::question() const { return kind_.question; }
 
 void DecorativeBush::confirmed() {
   constexpr double kWoodPrice = 50;

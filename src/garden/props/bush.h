@@ -21,6 +21,7 @@ class DecorativeBush : public GameEntity, public BushRecord, public SignMenu, pu
 
   std::vector<Sign> signs() const override { return {{Spot::top, "Chop"}}; }
   void chosen(Spot /*spot*/) override { ask_to_confirm(); }
+  std::string_view question() const override;
   void confirmed() override;
   void save_to(GardenData& garden) const override;
 
