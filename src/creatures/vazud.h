@@ -109,6 +109,8 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   void draw_vazud(DrawList& out, bool with_shadow = true) const;
   /// The body as drawn in 2D, without wings or hat, measured from the foot.
   Rect body_box() const;
+  /// Where the body and its shadow show in the view, in either view.
+  Rect body_on_view() const;
 
  private:
   enum class SwimHeading { none, up, down, right, left };

@@ -1,6 +1,8 @@
 #include "garden/props/bush.h"
 
 #include "art/props.h"
+#include "core/camera/shown_area.h"
+#include "core/game.h"
 #include "engine/solids.h"
 
 namespace radidode {
@@ -49,9 +51,17 @@ void DecorativeBush::step() {
 void DecorativeBush::draw(DrawList& out) {
   if (!inCameraView()) return;
   if (!in_3d()) return Entity::draw(out);
+  draw_block(out, {.sprite = spr_bush_hedge}, {centred_box(), z + kSunk, top()});
+}
+
+bool DecorativeBush::is_tapped() const {
+  if (!in_3d()) return SignMenu::is_tapped();
+  return block_shows_at(game(), centred_box(), z + kSunk, top(), game().view_pointer());
+}
+
+double DecorativeBush::top() const {
   // A hedge is as high as it is thick.
-  const double height = sprite == spr_bush_wide ? size().y - 1 : size().x - 1.1;
-  draw_block(out, {.sprite = spr_bush_hedge}, {centred_box(), z + 0.1, z + height});
+  return z + (sprite == spr_bush_wide ? size().y - 1 : size().x - 1.1);
 }
 
 std::string_view DecorativeBush::question() const { return kind_.question; }

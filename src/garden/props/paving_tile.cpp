@@ -88,7 +88,10 @@ void ground_object::look_for_neighbours() {
 void ground_object::fix_on_double_tap() {
   update_screen_position();
   if (!state().doubletapped || !canplace || hand().select || game().is_open(kModalOverlays)) return;
-  if (!screen_box().surrounds(game().view_pointer())) return;
+  // Where the bag stands, as on the cell it lies on.
+  const bool on_bag = cell().surrounds(state().ground_pointer()) ||
+                      is_picture_pointed_at(Vec2(kBagSize * d3d_Scale));
+  if (!on_bag) return;
   placed = true;
   hand().select = true;  // One double tap fixes one tile.
   for (ground_object& tile : world().all<ground_object>()) tile.close_menu();

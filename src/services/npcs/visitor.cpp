@@ -59,7 +59,7 @@ void Visitor::take_profile() {
 }
 
 bool Visitor::answers_double_tap() const {
-  return !game().is_open(kModalOrIntroduction) && screen_box().surrounds(game().view_pointer());
+  return !game().is_open(kModalOrIntroduction) && body_on_view().surrounds(game().view_pointer());
 }
 
 void Visitor::answer_double_tap() {
