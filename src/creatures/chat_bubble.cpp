@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/ui/keep_inside.h"
 #include "core/ui/style.h"
+#include "creatures/vazud.h"
 
 namespace radidode {
 namespace {
@@ -12,6 +13,8 @@ constexpr int kLifetime = 180;
 constexpr Vec2 kTailOffset{16, -64};
 constexpr double kStackHeight = 64;
 constexpr double kPictureScale = 0.5;
+/// More than any move that keeps a bubble in the window.
+constexpr double kTailDetached = 1e6;
 
 /// Which way a bubble grows from its tail: to the right or left, up or down. It tries them in this
 /// order and takes the first that fits, so that the tail can stay on its speaker.
@@ -60,12 +63,18 @@ void VazudChatBubble::draw(DrawList& out) {
   };
   // In 2D the tail is placed in the scene; in 3D on the upright plane through the speaker.
   const Vec2 origin = in_3d() ? Vec2{} : position();
+  const Rect speaker = speaker_box(size).moved(origin);
+  // Best a bubble that need not move; then one whose tail, moved, still lies on its speaker.
+  const auto cost = [&](Vec2 way, Vec2 shift) {
+    const bool keeps_tail = speaker.contains(origin + tail_for(way, is_stacked) + shift);
+    return length_of(shift) + (keeps_tail ? 0 : kTailDetached);
+  };
   Vec2 best_way = kWays[0];
   Vec2 best_shift = shift_for(origin + tail_for(best_way, is_stacked), best_way);
   for (const Vec2 way : kWays) {
     if (best_shift == Vec2{}) break;
     const Vec2 shift = shift_for(origin + tail_for(way, is_stacked), way);
-    if (length_of(shift) < length_of(best_shift)) {
+    if (cost(way, shift) < cost(best_way, best_shift)) {
       best_way = way;
       best_shift = shift;
     }
@@ -74,6 +83,15 @@ void VazudChatBubble::draw(DrawList& out) {
   if (!in_3d()) return draw_at(out, tail, size, best_way);
   const auto upright = out.upright_at(anchor);
   draw_at(out, tail, size, best_way);
+}
+
+/// Where a tail still points at its speaker, about the speaker's foot: over its body, from the
+/// foot up to where a tail stands at rest.
+Rect VazudChatBubble::speaker_box(double size) const {
+  const auto* creature = dynamic_cast<const Vazud*>(idtofollow.get());
+  if (creature == nullptr) return {};
+  const Rect body = creature->body_box().scaled(size);
+  return {body.left, std::min(body.top, kTailOffset.y), body.right, 0};
 }
 
 /// What the bubble's picture covers, drawn at that point and size, growing that way.

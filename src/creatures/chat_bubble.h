@@ -28,6 +28,7 @@ class VazudChatBubble : public GameEntity {
 
   bool is_behind_another() const;
   Rect picture_box(Vec2 tail, double size, Vec2 way) const;
+  Rect speaker_box(double size) const;
   void draw_at(DrawList& out, Vec2 tail, double size, Vec2 way) const;
 
   Handle<GameEntity> idtofollow;
