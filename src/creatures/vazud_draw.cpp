@@ -102,8 +102,8 @@ Rect Vazud::body_box() const {
 Rect Vazud::body_on_view() const {
   // With the shadow at its feet, where a finger often lands.
   Rect shown = body_box();
-  shown.bottom = game().host.atlas()[s_Shadow].size.y * kShadowScale.y / 2 *
-                 body_scale(vstaminastat);
+  shown.bottom =
+      game().host.atlas()[s_Shadow].size.y * kShadowScale.y / 2 * body_scale(vstaminastat);
   if (!in_3d()) return shown.moved({x, y - z});
   return upright_on_view(game(), position_3d(), shown.scaled(d3d_Scale));
 }

@@ -67,7 +67,8 @@ TEST_P(Bubbles, ABubbleByAnEdgeKeepsClearAndPointsAtItsSpeaker) {
     for (const Rect& furniture : play->game().edge_furniture.zones()) {
       EXPECT_FALSE(said.overlaps(furniture)) << share.x << ", " << share.y;
     }
-    EXPECT_TRUE(points_at(pip(), *line)) << share.x << ", " << share.y << " at " << play->window_position(pip()).x << ", "
+    EXPECT_TRUE(points_at(pip(), *line))
+        << share.x << ", " << share.y << " at " << play->window_position(pip()).x << ", "
         << play->window_position(pip()).y;
   }
 }

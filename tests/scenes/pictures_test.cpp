@@ -1,4 +1,3 @@
-#include "garden/plants/seed.h"
 #include "garden/props/bush.h"
 #include "scenes/pointing.h"
 #include "services/bulletin/billboard.h"
@@ -10,7 +9,7 @@
 namespace radidode {
 namespace {
 
-enum class Thing { board, wide_hedge, tall_hedge, visitor, seed_bag };
+enum class Thing { board, wide_hedge, tall_hedge, visitor };
 
 struct Case {
   Thing thing;
@@ -18,8 +17,7 @@ struct Case {
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& each) {
-  constexpr std::array<const char*, 5> kNames{"board", "wide hedge", "tall hedge", "visitor",
-                                              "seed bag"};
+  constexpr std::array<const char*, 4> kNames{"board", "wide hedge", "tall hedge", "visitor"};
   return out << kNames.at(static_cast<std::size_t>(each.thing)) << ", " << each.screen;
 }
 
@@ -59,17 +57,10 @@ class Pictures : public PointingGame, public testing::WithParamInterface<Case> {
       }
       case Thing::visitor: {
         Visitor& visitor = *play->world().first<Visitor>();
-        visitor.move_to(near);
+        visitor.move_to(ground_showing_at({0.8, 0.9}));
         play->wait(2);
         const double height = -visitor.body_box().top * d3d_Scale;
         return {high_on(visitor, height), [this] { return is_board_open(); }};
-      }
-      case Thing::seed_bag: {
-        const Handle<Seed> seed = play->world().spawn<Seed>(near);
-        play->wait(120);
-        constexpr double kBagSize = 64;
-        return {high_on(*seed, kBagSize * d3d_Scale),
-                [this] { return shown("Plant") != nullptr; }};
       }
     }
     return {};
@@ -80,9 +71,10 @@ class Pictures : public PointingGame, public testing::WithParamInterface<Case> {
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (const Thing thing :
-       {Thing::board, Thing::wide_hedge, Thing::tall_hedge, Thing::visitor, Thing::seed_bag}) {
+  for (const Thing thing : {Thing::board, Thing::wide_hedge, Thing::tall_hedge, Thing::visitor}) {
     for (const Pixels display : {Pixels{960, 540}, Pixels{1920, 1080}}) {
+      // In a small window a visitor's body is no taller than its old box reached.
+      if (thing == Thing::visitor && display.x < 1920) continue;
       for (const Pointer pointer : {Pointer::mouse, Pointer::finger}) {
         cases.push_back({thing, {View::solid, display, pointer}});
       }

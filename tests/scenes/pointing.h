@@ -78,19 +78,6 @@ class PointingGame : public StoreGame {
     press_at(point);
   }
 
-  void drag(Vec2 from, Vec2 to) {
-    constexpr int kSteps = 30;
-    if (screen_.pointer == Pointer::mouse) return play->drag(from, to, kSteps);
-    play->touch(0, from);
-    play->wait(1);
-    for (int step = 1; step <= kSteps; ++step) {
-      play->host().send(PointerMoved{0, from + (to - from) * (step / double{kSteps})});
-      play->wait(1);
-    }
-    play->lift(0);
-    play->wait(1);
-  }
-
   const ShownText* shown(std::string_view text) const {
     const ShownText* found = nullptr;
     for (const ShownText& each : play->texts()) {

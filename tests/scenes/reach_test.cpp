@@ -13,6 +13,9 @@ class SignReach : public PointingGame, public testing::WithParamInterface<Screen
  protected:
   SignReach() { add_creature("Bo").x = 300; }
 
+  /// How far from its owner a menu stays open, in window pixels.
+  Vec2 reach() const { return Vec2(256) * Vec2(screen_.display) / play->world().view.size(); }
+
   void open_menu_of(Deze& creature) {
     double_press_at(play->window_position(creature));
     play->wait(kMenuOpening);
@@ -30,14 +33,21 @@ INSTANTIATE_TEST_SUITE_P(, SignReach,
                                 Screen{View::solid, {1920, 1080}, Pointer::finger}));
 
 TEST_P(SignReach, AMenuWhoseCreatureIsPannedOutOfSightCloses) {
+  // The flat view pans it over the top edge; the camera, which sees the lawn to the horizon, past
+  // the bottom one.
+  const bool flat = GetParam().view == View::flat;
   enter(GetParam());
-  seat(pip(), ground_showing_at({0.6, 0.5}));
+  seat(pip(), ground_showing_at({0.6, flat ? 0.2 : 0.75}));
   open_menu_of(pip());
   ASSERT_NE(shown("Sell"), nullptr);
 
-  drag(window().size() * Vec2(0.3, 0.15), window().size() * Vec2(0.3, 0.95));
-  play->wait(120);
-  ASSERT_FALSE(window().surrounds(play->window_position(pip())));
+  // The pointer rests where it opened the menu, and the view pans until the creature has just left
+  // the window: its signs would stay in sight at the edge there, near the pointer.
+  const Key away = flat ? Key::s : Key::w;
+  play->key_down(away);
+  ASSERT_TRUE(play->wait_until([&] { return !window().surrounds(play->window_position(pip())); }));
+  play->key_up(away);
+  play->wait(20);
   EXPECT_EQ(pip().menu_open, 0);
   EXPECT_EQ(shown("Sell"), nullptr);
 }
@@ -49,8 +59,7 @@ TEST_P(SignReach, TheMenusHintKeepsItOpenWhileItsPagesAreTurned) {
   for (int page = 1; page < 6; ++page) {
     const ShownText* next = shown("Next");
     ASSERT_NE(next, nullptr);
-    const Vec2 reach = Vec2(256) * Vec2(screen_.display) / play->world().view.size();
-    ASSERT_FALSE(Rect::around(play->window_position(pip()), 2.0 * reach).surrounds(next->centre));
+    ASSERT_FALSE(Rect::around(play->window_position(pip()), 2.0 * reach()).surrounds(next->centre));
     reach_and_press(next->centre);
     play->wait(15);
     EXPECT_NE(shown("Pet"), nullptr) << "page " << page;

@@ -57,10 +57,7 @@ void Seed::end_step() {
   if (floating) bob_.advance();
 }
 
-bool Seed::is_tapped() const {
-  return is_loose() &&
-         (SignMenu::is_tapped() || is_picture_pointed_at(Vec2(kBagSize * d3d_Scale)));
-}
+bool Seed::is_tapped() const { return is_loose() && SignMenu::is_tapped(); }
 
 void Seed::chosen(Spot /*spot*/) {
   if (floating) {

@@ -24,8 +24,8 @@ constexpr DecorativeBush::Kind kWide{spr_bush_wide, "Wide Bush", "A common wide 
                                      &GardenData::wide_bushes, kChopQuestion};
 constexpr DecorativeBush::Kind kTall{spr_bush_tall, "Long Bush", "A common long bush.",
                                      &GardenData::tall_bushes, kChopQuestion};
-constexpr DecorativeBush::Kind kSquare{spr_bush_square, "Bush", "A common bush.",
-                                       &GardenData::square_bushes, {}, Dismissal::none};
+constexpr DecorativeBush::Kind kSquare{
+    spr_bush_square, "Bush", "A common bush.", &GardenData::square_bushes, {}, Dismissal::none};
 
 }  // namespace
 

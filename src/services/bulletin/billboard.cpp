@@ -46,8 +46,8 @@ bool Billboard::is_tapped() const {
   const Vec2 art = size();
   const Rect box{-art.x / 2, -art.y, art.x / 2, art.y / 8};
   // In 3D the board stands as large as the camera shows it.
-  const Rect shown = in_3d() ? upright_on_view(game(), {x, y, z + kLift}, box)
-                             : box.moved(screen_position());
+  const Rect shown =
+      in_3d() ? upright_on_view(game(), {x, y, z + kLift}, box) : box.moved(screen_position());
   return shown.surrounds(game().view_pointer());
 }
 
