@@ -1,4 +1,6 @@
+#include "art/props.h"
 #include "garden/props/bush.h"
+#include "garden/props/paving_tile.h"
 #include "scenes/pointing.h"
 #include "services/bulletin/billboard.h"
 #include "services/npcs/visitors.h"
@@ -9,7 +11,7 @@
 namespace radidode {
 namespace {
 
-enum class Thing { board, wide_hedge, tall_hedge, visitor };
+enum class Thing { board, wide_hedge, tall_hedge, visitor, loose_tile };
 
 struct Case {
   Thing thing;
@@ -17,7 +19,8 @@ struct Case {
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& each) {
-  constexpr std::array<const char*, 4> kNames{"board", "wide hedge", "tall hedge", "visitor"};
+  constexpr std::array<const char*, 5> kNames{"board", "wide hedge", "tall hedge", "visitor",
+                                              "loose tile"};
   return out << kNames.at(static_cast<std::size_t>(each.thing)) << ", " << each.screen;
 }
 
@@ -62,6 +65,18 @@ class Pictures : public PointingGame, public testing::WithParamInterface<Case> {
         const double height = -visitor.body_box().top * d3d_Scale;
         return {high_on(visitor, height), [this] { return is_board_open(); }};
       }
+      case Thing::loose_tile: {
+        const Handle<ground_object> tile = play->world().spawn<ground_object>(near);
+        tile->sprite = spr_decoration_cobble_2;
+        play->wait(2);
+        // Only a tile that has been dragged onto a free cell can be laid.
+        play->hold(play->window_position(*tile), 3);
+        play->glide(play->pixel_of(near + Vec2(0, 20)), 10);
+        play->release();
+        play->wait(30);
+        constexpr double kBagSize = 64;
+        return {high_on(*tile, kBagSize * d3d_Scale), [tile] { return tile && tile->placed; }};
+      }
     }
     return {};
   }
@@ -71,7 +86,8 @@ class Pictures : public PointingGame, public testing::WithParamInterface<Case> {
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (const Thing thing : {Thing::board, Thing::wide_hedge, Thing::tall_hedge, Thing::visitor}) {
+  for (const Thing thing :
+       {Thing::board, Thing::wide_hedge, Thing::tall_hedge, Thing::visitor, Thing::loose_tile}) {
     for (const Pixels display : {Pixels{960, 540}, Pixels{1920, 1080}}) {
       // In a small window a visitor's body is no taller than its old box reached.
       if (thing == Thing::visitor && display.x < 1920) continue;
