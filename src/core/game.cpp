@@ -41,6 +41,14 @@ void Game::quit() {
   world.settle();
 }
 
+Overlay Game::topmost_overlay() const {
+  Overlay topmost = Overlay::none;
+  for (const OverlayEntity& each : world.all<OverlayEntity>()) {
+    if (!kPassThroughOverlays.has(each.overlay())) topmost = std::max(topmost, each.overlay());
+  }
+  return topmost;
+}
+
 bool Game::is_open(Overlays overlays) const {
   return world.find<OverlayEntity>([overlays](const OverlayEntity& each) {
     return overlays.has(each.overlay());

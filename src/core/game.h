@@ -67,6 +67,8 @@ class Game final : public Program, public Director {
   SaveStore& saves() const { return *saves_; }
 
   bool is_open(Overlays overlays) const;
+  /// The highest overlay open that holds back the scene beneath it.
+  Overlay topmost_overlay() const;
   void close(Overlay overlay) const;
 
   /// Null in 2D.

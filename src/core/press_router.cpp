@@ -57,22 +57,24 @@ const PressRouter::Claim* PressRouter::topmost_claim(Vec2 point) const {
 
 void PressRouter::settle(Vec2 point, Overlay topmost, const GameEntity* sign, int sign_spot) {
   start_ = point;
+  owner_ = owner_at(point, topmost, sign != nullptr);
   control_ = {};
   control_layer_ = Overlay::none;
   sign_spot_ = 0;
-  if (const Claim* claim = topmost_claim(point)) {
-    owner_ = PressOwner::control;
-    control_ = claim->control;
-    control_layer_ = claim->layer;
-  } else if (topmost != Overlay::none) {
-    owner_ = PressOwner::nobody;
-  } else if (sign != nullptr) {
-    owner_ = PressOwner::sign;
+  if (owner_ == PressOwner::control) {
+    const Claim& claim = *topmost_claim(point);
+    control_ = claim.control;
+    control_layer_ = claim.layer;
+  } else if (owner_ == PressOwner::sign) {
     control_ = Handle<const GameEntity>(*sign);
     sign_spot_ = sign_spot;
-  } else {
-    owner_ = PressOwner::world;
   }
+}
+
+PressOwner PressRouter::owner_at(Vec2 point, Overlay topmost, bool on_sign) const {
+  if (topmost_claim(point) != nullptr) return PressOwner::control;
+  if (topmost != Overlay::none) return PressOwner::nobody;
+  return on_sign ? PressOwner::sign : PressOwner::world;
 }
 
 bool PressRouter::is_on(const GameEntity& control, const Rect& area) const {

@@ -50,6 +50,8 @@ class PressRouter {
   /// its claims the controls beneath them. `sign` is the thing whose sign lies there, if any, and
   /// `sign_spot` which of its signs.
   void settle(Vec2 point, Overlay topmost, const GameEntity* sign, int sign_spot);
+  /// Whom a press going down at the point would belong to, settled as `settle` does.
+  PressOwner owner_at(Vec2 point, Overlay topmost, bool on_sign) const;
 
   /// An overlay that holds back the scene has come over a press of the world or of a sign: it is
   /// nobody's now.

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/ui/keep_inside.h"
 #include "core/ui/style.h"
+#include "creatures/vazud.h"
 
 namespace radidode {
 namespace {
@@ -12,6 +13,18 @@ constexpr int kLifetime = 180;
 constexpr Vec2 kTailOffset{16, -64};
 constexpr double kStackHeight = 64;
 constexpr double kPictureScale = 0.5;
+/// More than any move that keeps a bubble in the window.
+constexpr double kTailDetached = 1e6;
+
+/// Which way a bubble grows from its tail: to the right or left, up or down. It tries them in this
+/// order and takes the first that fits, so that the tail can stay on its speaker.
+constexpr std::array<Vec2, 4> kWays{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+
+/// Hanging below its speaker, a bubble points up at its foot.
+Vec2 tail_for(Vec2 way, bool is_stacked) {
+  const double lift = kTailOffset.y - (is_stacked ? kStackHeight : 0);
+  return {kTailOffset.x * way.x, way.y > 0 ? lift : -lift + kTailOffset.y};
+}
 
 /// Where a bubble would cover another.
 Rect crowding_box(const Entity& bubble) {
@@ -40,22 +53,53 @@ void VazudChatBubble::end_step() {
 }
 
 void VazudChatBubble::draw(DrawList& out) {
-  const Vec2 tail = kTailOffset - Vec2(0, is_behind_another() ? kStackHeight : 0);
-  if (!in_3d()) {
-    const Vec2 at = position() + tail;
-    return draw_at(out, at + inward_shift(game(), out, picture_box(at, 1)), 1);
-  }
+  const bool is_stacked = is_behind_another();
+  const double size = in_3d() ? d3d_Scale : 1;
   const Vec3 anchor{x, y, 0};
-  const Vec2 shift = inward_shift_upright(game(), anchor, picture_box(tail, d3d_Scale));
+  const auto shift_for = [&](Vec2 tail, Vec2 way) {
+    const Rect box = picture_box(tail, size, way);
+    if (!in_3d()) return inward_shift(game(), out, box, Clearance::window_and_furniture);
+    return inward_shift_upright(game(), anchor, box, Clearance::window_and_furniture);
+  };
+  // In 2D the tail is placed in the scene; in 3D on the upright plane through the speaker.
+  const Vec2 origin = in_3d() ? Vec2{} : position();
+  const Rect speaker = speaker_box(size).moved(origin);
+  // Best a bubble that need not move; then one whose tail, moved, still lies on its speaker.
+  const auto cost = [&](Vec2 way, Vec2 shift) {
+    const bool keeps_tail = speaker.contains(origin + tail_for(way, is_stacked) + shift);
+    return length_of(shift) + (keeps_tail ? 0 : kTailDetached);
+  };
+  Vec2 best_way = kWays[0];
+  Vec2 best_shift = shift_for(origin + tail_for(best_way, is_stacked), best_way);
+  for (const Vec2 way : kWays) {
+    if (best_shift == Vec2{}) break;
+    const Vec2 shift = shift_for(origin + tail_for(way, is_stacked), way);
+    if (cost(way, shift) < cost(best_way, best_shift)) {
+      best_way = way;
+      best_shift = shift;
+    }
+  }
+  const Vec2 tail = origin + tail_for(best_way, is_stacked) + best_shift;
+  if (!in_3d()) return draw_at(out, tail, size, best_way);
   const auto upright = out.upright_at(anchor);
-  draw_at(out, tail + shift, d3d_Scale);
+  draw_at(out, tail, size, best_way);
 }
 
-/// What the bubble's picture covers, drawn at that point and size.
-Rect VazudChatBubble::picture_box(Vec2 tail, double size) const {
+/// Where a tail still points at its speaker, about the speaker's foot: over its body, from the
+/// foot up to where a tail stands at rest.
+Rect VazudChatBubble::speaker_box(double size) const {
+  const auto* creature = dynamic_cast<const Vazud*>(idtofollow.get());
+  if (creature == nullptr) return {};
+  const Rect body = creature->body_box().scaled(size);
+  return {body.left, std::min(body.top, kTailOffset.y), body.right, 0};
+}
+
+/// What the bubble's picture covers, drawn at that point and size, growing that way.
+Rect VazudChatBubble::picture_box(Vec2 tail, double size, Vec2 way) const {
   const SpriteInfo& picture = game().host.atlas()[sprite];
-  const double shown_scale = kPictureScale * size;
-  return Rect::at(tail - picture.origin * shown_scale, picture.size * shown_scale);
+  const Vec2 shown_scale = kPictureScale * size * way;
+  return Rect::spanning(tail - picture.origin * shown_scale,
+                        tail + (picture.size - picture.origin) * shown_scale);
 }
 
 /// Of two that are level, the newer gives way.
@@ -71,7 +115,7 @@ bool VazudChatBubble::is_behind_another() const {
   return false;
 }
 
-void VazudChatBubble::draw_at(DrawList& out, Vec2 tail, double size) const {
+void VazudChatBubble::draw_at(DrawList& out, Vec2 tail, double size, Vec2 way) const {
   constexpr Vec2 kTextCentre{83, -66.5};
   const double text_scale = 0.9 - static_cast<double>(whatToSay.size()) / 128;
   const TextStyle style{.font = font_stats,
@@ -79,8 +123,8 @@ void VazudChatBubble::draw_at(DrawList& out, Vec2 tail, double size) const {
                         .paint = kBlack,
                         .wrap_width = Entity::size().x * kPictureScale,
                         .line_spacing = 32};
-  out.sprite(sprite, tail, {.scale = Vec2(kPictureScale * size), .paint = {tint, alpha}});
-  out.text(whatToSay, tail + kTextCentre * size, style.centred());
+  out.sprite(sprite, tail, {.scale = kPictureScale * size * way, .paint = {tint, alpha}});
+  out.text(whatToSay, tail + kTextCentre * size * way, style.centred());
 }
 
 }  // namespace radidode

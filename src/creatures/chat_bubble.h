@@ -27,8 +27,9 @@ class VazudChatBubble : public GameEntity {
   void draw(DrawList& out) override;
 
   bool is_behind_another() const;
-  Rect picture_box(Vec2 tail, double size) const;
-  void draw_at(DrawList& out, Vec2 tail, double size) const;
+  Rect picture_box(Vec2 tail, double size, Vec2 way) const;
+  Rect speaker_box(double size) const;
+  void draw_at(DrawList& out, Vec2 tail, double size, Vec2 way) const;
 
   Handle<GameEntity> idtofollow;
 };

@@ -73,6 +73,7 @@ class Deze : public Vazud,
 
   // deze_menu.cpp
   std::vector<Sign> signs() const override;
+  std::string_view question() const override;
   void chosen(Spot spot) override;
   void confirmed() override;
   void run_menu();

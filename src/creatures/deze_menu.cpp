@@ -9,6 +9,8 @@ namespace radidode {
 namespace {
 
 constexpr double kSalePrice = 300;
+constexpr std::string_view kSellQuestion =
+    "Are you sure you want to sell your slime?\r\n        (This action cannot be undone!)";
 
 constexpr std::array<std::string_view, 6> kMenuHint{
     "You've opened a Vazud's menu!",
@@ -25,6 +27,8 @@ void Deze::run_menu() {
   if (menu_open > 0) show_hint_once(game(), Hint::creature_menu, kMenuHint);
   menu_step();
 }
+
+std::string_view Deze::question() const { return kSellQuestion; }
 
 std::vector<Sign> Deze::signs() const {
   std::vector<Sign> shown{{Spot::top, "Pet"}, {Spot::left, "Kick"}};

@@ -63,6 +63,9 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   /// Clears every speech bubble and says this in one of its own.
   void vazud_chat(std::string_view text);
 
+  /// The body as drawn in 2D, without wings or hat, measured from the foot.
+  Rect body_box() const;
+
  protected:
   static constexpr double kFrameSpeed = 0.5;
 
@@ -107,8 +110,8 @@ class Vazud : public GameEntity, public VazudRecord, public StatUpdates {
   // vazud_draw.cpp
   /// In either view.
   void draw_vazud(DrawList& out, bool with_shadow = true) const;
-  /// The body as drawn in 2D, without wings or hat, measured from the foot.
-  Rect body_box() const;
+  /// Where the body and its shadow show in the view, in either view.
+  Rect body_on_view() const;
 
  private:
   enum class SwimHeading { none, up, down, right, left };

@@ -2,6 +2,8 @@
 
 #include "art/common.h"
 #include "core/camera/billboard.h"
+#include "core/camera/shown_area.h"
+#include "core/game.h"
 #include "creatures/vazud.h"
 
 namespace radidode {
@@ -73,6 +75,8 @@ Look look_of(const Vazud& creature, double time) {
           .swimming = is_in_water(creature.sprite)};
 }
 
+constexpr Vec2 kShadowScale{0.75, 0.7};
+
 /// On the ground or the water beneath the creature, whose centre is `at`.
 void draw_footing(DrawList& out, const Vazud& creature, Vec2 at, double size, double time) {
   if (is_in_water(creature.sprite)) {
@@ -83,7 +87,7 @@ void draw_footing(DrawList& out, const Vazud& creature, Vec2 at, double size, do
     out.sprite(spr_wake, at, {.scale = Vec2(size * 0.85)});
   } else {
     const double nearness = std::clamp(1 - creature.z / 80, 0.5, 1.0);
-    out.sprite(s_Shadow, at, {.scale = Vec2(0.75, 0.7) * size * nearness, .paint = {kWhite, 0.4}});
+    out.sprite(s_Shadow, at, {.scale = kShadowScale * size * nearness, .paint = {kWhite, 0.4}});
   }
 }
 
@@ -93,6 +97,15 @@ Rect Vazud::body_box() const {
   constexpr double kHalfWidth = 52;
   const double height = deze_type == Form::hero ? 112 : 77;
   return Rect{-kHalfWidth, -height, kHalfWidth, 0}.scaled(body_scale(vstaminastat));
+}
+
+Rect Vazud::body_on_view() const {
+  // With the shadow at its feet, where a finger often lands.
+  Rect shown = body_box();
+  shown.bottom =
+      game().host.atlas()[s_Shadow].size.y * kShadowScale.y / 2 * body_scale(vstaminastat);
+  if (!in_3d()) return shown.moved({x, y - z});
+  return upright_on_view(game(), position_3d(), shown.scaled(d3d_Scale));
 }
 
 void Vazud::draw_vazud(DrawList& out, bool with_shadow) const {

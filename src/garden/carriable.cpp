@@ -1,5 +1,6 @@
 #include "garden/carriable.h"
 
+#include "core/camera/shown_area.h"
 #include "core/game.h"
 #include "core/hand/hand.h"
 
@@ -14,9 +15,8 @@ void Carriable::take_hold_on_press(const Rect& box, Vec2 shown_size) {
 
 bool Carriable::is_picture_pointed_at(Vec2 shown_size) const {
   if (!in_3d()) return false;
-  const Vec2 top_left = game().to_view({x - shown_size.x / 2, y, z + shown_size.y});
-  const Vec2 bottom_right = game().to_view({x + shown_size.x / 2, y, z});
-  return Rect::spanning(top_left, bottom_right).surrounds(game().view_pointer());
+  const Rect picture{-shown_size.x / 2, -shown_size.y, shown_size.x / 2, 0};
+  return upright_on_view(game(), position_3d(), picture).surrounds(game().view_pointer());
 }
 
 bool Carriable::follow_hand() {

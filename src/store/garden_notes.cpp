@@ -5,15 +5,10 @@
 #include "core/ui/message_box.h"
 #include "core/ui/style.h"
 #include "creatures/deze.h"
-#include "garden/props/bush.h"
 #include "store/stat_bars.h"
 
 namespace radidode {
 namespace {
-
-constexpr std::string_view kSellQuestion =
-    "Are you sure you want to sell your slime?\r\n        (This action cannot be undone!)";
-constexpr std::string_view kChopQuestion = "Are you sure you want to cut down this bush?";
 
 struct Popup {
   Ability ability;
@@ -53,22 +48,14 @@ void run_popups(DrawList& out, Deze& creature, bool shown) {
   }
 }
 
-template <class Thing>
-void draw_question(const Game& game, DrawList& out, std::string_view question) {
-  for (const Thing& thing : game.world.all<Thing>()) {
-    if (thing.vazud_menu != MenuPage::yes_no) continue;
-    // It belongs to the signs, so it moves with them and keeps off the side buttons too.
-    draw_message(game, out, thing.sign_place(), question, Clearance::window_and_furniture);
-  }
-}
-
 }  // namespace
 
 void draw_garden_notes(const Game& game, DrawList& out) {
   for (Deze& creature : game.world.all<Deze>()) run_popups(out, creature, !game.state.vsout);
-  draw_question<Deze>(game, out, kSellQuestion);
-  draw_question<bush_wide>(game, out, kChopQuestion);
-  draw_question<bush_tall>(game, out, kChopQuestion);
+  for (const SignMenu& menu : game.world.all<SignMenu>()) {
+    if (menu.vazud_menu != MenuPage::yes_no || menu.question().empty()) continue;
+    draw_message_in(game, out, menu.question_box(out), menu.question());
+  }
   for (const Deze& creature : game.world.all<Deze>()) {
     if (creature.ps) creature.ps->draw(out);
   }

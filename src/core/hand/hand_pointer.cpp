@@ -24,10 +24,7 @@ constexpr double kFullCharge = 225;
 }  // namespace
 
 void Hand::route_press() {
-  Overlay topmost = Overlay::none;
-  for (const OverlayEntity& each : world().all<OverlayEntity>()) {
-    if (!kPassThroughOverlays.has(each.overlay())) topmost = std::max(topmost, each.overlay());
-  }
+  const Overlay topmost = game().topmost_overlay();
   PressRouter& presses = game().presses;
   if (!input().left().pressed) return presses.hold_back(topmost);
   const Vec2 pointer = input().pointer();

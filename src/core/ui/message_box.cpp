@@ -49,13 +49,21 @@ Rect draw_speech(const Game& game, DrawList& out, Vec2 at, std::string_view text
 
 void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text,
                   Clearance clearance) {
+  const Rect box = message_box(game, out, at, text);
+  draw_message_in(game, out, box.moved(inward_shift(game, out, box, clearance)), text);
+}
+
+Rect message_box(const Game& game, const DrawList& out, Vec2 at, std::string_view text) {
   const double scale = game.state.capped_gui_scale();
-  const TextStyle style = box_text(font_timers, scale);
-  Rect box = box_around(at + Vec2(0, kDrop * scale), out.measure(text, style), scale);
-  box = box.moved(inward_shift(game, out, box, clearance));
+  return box_around(at + Vec2(0, kDrop * scale), out.measure(text, box_text(font_timers, scale)),
+                    scale);
+}
+
+void draw_message_in(const Game& game, DrawList& out, const Rect& box, std::string_view text) {
+  const double scale = game.state.capped_gui_scale();
   out.rounded_rectangle(box, kCornerRadius * scale, kBoxPaint);
   out.readable(box);
-  out.text(text, box.centre(), style);
+  out.text(text, box.centre(), box_text(font_timers, scale));
 }
 
 Rect draw_tutorial(const Game& game, DrawList& out, Vec2 at, std::string_view text, Vec2 slide) {

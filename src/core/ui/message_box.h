@@ -16,6 +16,10 @@ class GameEntity;
 /// The small hint box.
 void draw_message(const Game& game, DrawList& out, Vec2 at, std::string_view text,
                   Clearance clearance = Clearance::window);
+/// Where the small hint box stands before it is moved inward.
+Rect message_box(const Game& game, const DrawList& out, Vec2 at, std::string_view text);
+/// The small hint box where its caller has made room for it, which moves it no further.
+void draw_message_in(const Game& game, DrawList& out, const Rect& box, std::string_view text);
 
 /// The large speech box, which it answers. In a browser its size is fixed, whatever the text. A
 /// sliding page is kept inside where it comes to rest, and moved from there by `slide`.

@@ -6,6 +6,7 @@
 #include "art/common.h"
 #include "core/game.h"
 #include "core/ui/keep_inside.h"
+#include "core/ui/message_box.h"
 #include "core/ui/style.h"
 
 namespace radidode {
@@ -62,6 +63,11 @@ TextStyle label_style(const SpotLayout& layout, Paint paint) {
       .centred();
 }
 
+Rect united(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 /// What a picture turned about its origin covers.
 Rect turned_extent(const SpriteInfo& picture, double angle) {
   const double radians = angle * std::numbers::pi / 180;
@@ -82,12 +88,7 @@ Rect turned_extent(const SpriteInfo& picture, double angle) {
 Rect signs_extent(const DrawList& out, const std::vector<Sign>& signs, Vec2 owner_size,
                   double rise) {
   std::optional<Rect> extent;
-  const auto add = [&extent](const Rect& part) {
-    extent = !extent
-                 ? part
-                 : Rect{std::min(extent->left, part.left), std::min(extent->top, part.top),
-                        std::max(extent->right, part.right), std::max(extent->bottom, part.bottom)};
-  };
+  const auto add = [&extent](const Rect& part) { extent = extent ? united(*extent, part) : part; };
   for (const Sign& sign : signs) {
     const SpotLayout layout = layout_of(sign.spot, owner_size);
     add(layout.hit_box);
@@ -98,6 +99,12 @@ Rect signs_extent(const DrawList& out, const std::vector<Sign>& signs, Vec2 owne
     add(Rect::around(layout.label + Vec2(0, rise), room));
   }
   return extent.value_or(Rect{});
+}
+
+/// Whether a press at that point of the window would be the scene's own, as the player sees it.
+bool is_world_at(const Game& game, Vec2 pixel) {
+  const bool on_sign = SignMenu::sign_at(game.world, game.window_to_view(pixel)).thing != nullptr;
+  return game.presses.owner_at(pixel, game.topmost_overlay(), on_sign) == PressOwner::world;
 }
 
 }  // namespace
@@ -161,9 +168,11 @@ void SignMenu::draw_menu(DrawList& out) {
   const Paint paint{kWhite, std::min(menu_open / kOpaqueFrom, 1.0)};
   const std::vector<Sign> shown = current_signs();
   const double full_rise = style_.rises ? 30 - kFullyOpen : 0;
-  const Rect extent = signs_extent(out, shown, owner_.size(), full_rise);
-  sign_shift_ = inward_shift(owner_.game(), out, extent.moved(owner_.screen_position()),
-                             Clearance::window_and_furniture);
+  Rect extent = signs_extent(out, shown, owner_.size(), full_rise).moved(owner_.screen_position());
+  if (vazud_menu == MenuPage::yes_no && !question().empty()) {
+    extent = united(extent, message_box(owner_.game(), out, owner_.screen_position(), question()));
+  }
+  sign_shift_ = inward_shift(owner_.game(), out, extent, Clearance::window_and_furniture);
   const Vec2 base = sign_place() + Vec2(0, style_.rises ? 30 - menu_open : 0);
   for (const Sign& sign : shown) {
     const SpotLayout layout = layout_of(sign.spot, owner_.size());
@@ -174,6 +183,10 @@ void SignMenu::draw_menu(DrawList& out) {
 }
 
 Vec2 SignMenu::sign_place() const { return owner_.screen_position() + sign_shift_; }
+
+Rect SignMenu::question_box(const DrawList& out) const {
+  return message_box(owner_.game(), out, sign_place(), question());
+}
 
 void SignMenu::ask_to_confirm() {
   vazud_menu = MenuPage::yes_no;
@@ -217,11 +230,22 @@ void SignMenu::answer_release() {
 }
 
 void SignMenu::advance_fade() {
-  // Measured from where the signs stand, so that reaching for signs moved inward keeps them open.
-  const Rect reach = Rect::around(sign_place(), Vec2(2 * kPointerReach));
-  if (!reach.surrounds(owner_.game().view_pointer())) close_menu();
+  if (is_out_of_reach()) close_menu();
   menu_open = std::min(menu_open + 1, kFullyOpen);
   if (menu_close && (menu_open -= 2) < 1) shut();
+}
+
+bool SignMenu::is_out_of_reach() const {
+  const Game& game = owner_.game();
+  const Vec2 owner = owner_.screen_position();
+  // Signs over a thing that has gone from sight would act on what the player cannot see.
+  if (!game.world.view.surrounds(owner)) return true;
+  // Only the world's pointer counts: reaching for a button or a hint leaves the menu be. While a
+  // hint's pages show, the pointer is on its way to them, wherever it is.
+  if (game.is_open(Overlay::tutorial)) return false;
+  const Vec2 pointer = game.input.pointer();
+  return is_world_at(game, pointer) &&
+         !Rect::around(owner, Vec2(2 * kPointerReach)).surrounds(game.window_to_view(pointer));
 }
 
 void SignMenu::shut() {

@@ -52,6 +52,10 @@ class SignMenu : public DoubleTappable {
 
   /// Where the signs stand: over the owner, moved inward where they would leave the window.
   Vec2 sign_place() const;
+  /// Asked under the signs of the Yes/No page, if anything is; the store draws it.
+  virtual std::string_view question() const { return {}; }
+  /// Where that question stands: it moves with the signs, and they make room for it.
+  Rect question_box(const DrawList& out) const;
 
   /// The hand's answer to a double tap at that point of the ground.
   static void dismiss_around(const World& world, Vec2 point);
@@ -87,6 +91,7 @@ class SignMenu : public DoubleTappable {
   void answer_double_tap();
   void answer_release();
   void advance_fade();
+  bool is_out_of_reach() const;
   void shut();
 
   GameEntity& owner_;

@@ -21,8 +21,14 @@ class DecorativeBush : public GameEntity, public BushRecord, public SignMenu, pu
 
   std::vector<Sign> signs() const override { return {{Spot::top, "Chop"}}; }
   void chosen(Spot /*spot*/) override { ask_to_confirm(); }
+  std::string_view question() const override;
   void confirmed() override;
+  bool is_tapped() const override;
   void save_to(GardenData& garden) const override;
+
+  /// In 3D, where the box stands.
+  static constexpr double kSunk = 0.1;
+  double top() const;
 
   const Kind& kind_;
 };

@@ -94,7 +94,9 @@ void ground_object::fix_on_double_tap() {
 
 bool ground_object::is_tapped() const {
   if (placed) return cell().surrounds(state().ground_pointer());
-  return screen_box().surrounds(game().view_pointer());
+  // A bag, where it stands as where it lies.
+  return cell().surrounds(state().ground_pointer()) ||
+         is_picture_pointed_at(Vec2(kBagSize * d3d_Scale));
 }
 
 void ground_object::return_to_lawn() {

@@ -2,12 +2,19 @@
 
 #include "art/props.h"
 #include "core/camera/billboard.h"
+#include "core/camera/shown_area.h"
 #include "core/game.h"
 #include "creatures/deze.h"
 #include "services/bulletin/bulletin.h"
 #include "services/bulletin/events.h"
 
 namespace radidode {
+namespace {
+
+/// In 3D, above the ground.
+constexpr double kLift = 2;
+
+}  // namespace
 
 void Billboard::create() {
   sprite = spr_billboard;
@@ -28,7 +35,6 @@ void Billboard::end_step() {
 }
 
 void Billboard::draw(DrawList& out) {
-  constexpr double kLift = 2;
   if (!in_3d()) return out.sprite(sprite, position());
   sprite_draw(*this, out, {.at = {x, y, z + kLift}, .sprite = sprite});
 }
@@ -37,7 +43,10 @@ bool Billboard::is_tapped() const {
   if (!state().doubletapped) return false;
   const Vec2 art = size();
   const Rect box{-art.x / 2, -art.y, art.x / 2, art.y / 8};
-  return box.moved(screen_position()).surrounds(game().view_pointer());
+  // In 3D the board stands as large as the camera shows it.
+  const Rect shown =
+      in_3d() ? upright_on_view(game(), {x, y, z + kLift}, box) : box.moved(screen_position());
+  return shown.surrounds(game().view_pointer());
 }
 
 }  // namespace radidode

@@ -60,7 +60,7 @@ void Visitor::take_profile() {
 
 bool Visitor::answers_double_tap() const {
   // The introduction lets presses pass, but a visitor opens no board beneath it.
-  return !game().is_open(Overlay::introduction) && screen_box().surrounds(game().view_pointer());
+  return !game().is_open(Overlay::introduction) && body_on_view().surrounds(game().view_pointer());
 }
 
 void Visitor::answer_double_tap() {
