@@ -42,7 +42,8 @@ void MiniGame3_P_Deze::draw_gui(DrawList& out) {
 
 void MiniGame3_P_Deze::offer_boost(DrawList& out) {
   constexpr double kBoostCost = 350;
-  const double button_scale = 0.75 * state().gui_scale();
+  // In a window wider than the design screen it follows the height, to stay inside it.
+  const double button_scale = 0.75 * state().fit_scale();
   const Vec2 at{state().gui_width - size().x * button_scale * 2 / 3, state().gui_height * 5 / 6};
   if (button_clicked(*this, out, {.at = at, .scale = button_scale, .sprite = spr_race_boost})) {
     exert(kBoostCost, boosted_race_speed);
