@@ -81,7 +81,10 @@ void BackpackPanel::draw_row(DrawList& out, int row, const RowPlace& place) cons
       break;
   }
   TextStyle name = caption_style(kNameWidth, place.alpha);
-  name.scale = 0.85;
+  // Names are set a little smaller than the captions, but not where that would make them hard to
+  // read: in a short window they keep the captions' size.
+  constexpr double kSmallWindow = 0.8;
+  name.scale = panel_scale(owner().state()) < kSmallWindow ? 1 : 0.85;
   name.plain = true;
   out.text(describe(row).name, place.caption, name);
 }
