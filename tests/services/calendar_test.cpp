@@ -66,6 +66,10 @@ TEST_F(Calendar, AFingerScrubsAcrossTheDaysButPicksUpTheCalendarOnlyByItsWeekday
   play->release();
   play->wait(2);
   EXPECT_EQ(where("W"), weekdays);
+
+  play->drag(weekdays, weekdays - Vec2(200, 100));
+  play->wait(2);
+  EXPECT_NEAR(distance_between(where("W"), weekdays - Vec2(200, 100)), 0, 0.01);
 }
 
 TEST_F(Calendar, StaysWhereItWasDraggedEvenAfterARestart) {
