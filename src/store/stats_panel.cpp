@@ -45,15 +45,22 @@ class Sheet {
  public:
   Sheet(DrawList& out, double slide) : out_(out), slide_(slide) {}
 
-  void heading(const VazudRecord& creature) {
+  /// `window_scale` is how large the panel is drawn in the window.
+  void heading(const VazudRecord& creature, double window_scale) {
     constexpr double kNameWidth = 180;
     constexpr Vec2 kName{32, 30};
     constexpr Vec2 kKind{32, 62};
+    constexpr double kKindScale = 0.8;
+    // The smallest words on the panel: in a low window they grow to the rows' size, for which
+    // there is room between the name and the first row, rather than become too small to read.
+    constexpr double kLeastKindHeight = 13;  ///< Window pixels.
+    const double kind_scale =
+        std::clamp(kLeastKindHeight / (font_stats.size * window_scale), kKindScale, kRowTextScale);
     const Vec2 corner = place(0);
     icon(Icon::pencil, corner + Vec2(0, kName.y));
     text(creature.name, corner + kName, {.scale = 1.2, .max_width = kNameWidth, .plain = true});
     text(fmt::format("{} {}", deze_a(creature.deze_type), deze_ev(creature.deze_evl)),
-         corner + kKind, {.scale = 0.8});
+         corner + kKind, {.scale = kind_scale});
     fan_ += kFanStep;
   }
 
@@ -111,14 +118,14 @@ class Sheet {
   double y_ = 104;  ///< The middle of the next row's label.
 };
 
-void draw_panel(DrawList& out, const VazudRecord& creature, double slide) {
+void draw_panel(DrawList& out, const VazudRecord& creature, double slide, double window_scale) {
   if (slide >= kSlideLength) return;
   const Rect box = kBox.moved({slide, 0});
   out.rounded_rectangle(box, kCornerRadius, {kBlack, 0.6});
   out.frame(box, kWhite, 2, kCornerRadius);
 
   Sheet sheet(out, slide);
-  sheet.heading(creature);
+  sheet.heading(creature, window_scale);
   sheet.need("  Happiness", Icon::happiness, creature.vmood);
   sheet.need("  Belly", Icon::belly, creature.vbelly);
   for (const AbilityRow& row : kAbilityRows) sheet.ability(row, creature);
@@ -175,7 +182,7 @@ void run_stats_panel(const GameEntity& owner, DrawList& out) {
       // The corner icon and the chooser show through the panel, and answer there.
       claim_backdrop(owner, box.scaled(panel_scale(owner.state())));
     }
-    draw_panel(out, *selected, slide);
+    draw_panel(out, *selected, slide, panel_scale(owner.state()));
   }
   out.sprite(spr_stats_button, kButton);
 }

@@ -175,7 +175,8 @@ TEST_P(BoardsInAnyWindow, EveryPageStaysWholeAndClearOfItsSpeech) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardsInAnyWindow,
                          testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
-                                         Pixels{3840, 2160}, Pixels{1080, 1920}));
+                                         Pixels{3840, 2160}, Pixels{1080, 1920},
+                                         Pixels{1001, 333}));
 
 }  // namespace
 }  // namespace radidode

@@ -49,6 +49,29 @@ TEST_F(Calendar, ListsTodaysEventsAndThoseOfTheDayPointedAt) {
   EXPECT_TRUE(play->shows("Game First Installed"));
 }
 
+TEST_F(Calendar, AFingerScrubsAcrossTheDaysButPicksUpTheCalendarOnlyByItsWeekdays) {
+  save.progress.installDate = DateTime::from_local({2020, 3, 20, 12});
+  settings.platform = {System::android};
+  arrive();
+  open(BulletinMode::calendar);
+  const Vec2 weekdays = where("W");
+
+  play->hold(where("19"), 4);
+  EXPECT_FALSE(play->shows("Game First Installed"));
+  play->glide(where("20"), 4);
+  EXPECT_TRUE(play->shows("Game First Installed"));
+  play->glide(where("21"), 4);
+  EXPECT_FALSE(play->shows("Game First Installed"));
+  play->glide(weekdays + Vec2(40, 0), 6);
+  play->release();
+  play->wait(2);
+  EXPECT_EQ(where("W"), weekdays);
+
+  play->drag(weekdays, weekdays - Vec2(200, 100));
+  play->wait(2);
+  EXPECT_NEAR(distance_between(where("W"), weekdays - Vec2(200, 100)), 0, 0.01);
+}
+
 TEST_F(Calendar, StaysWhereItWasDraggedEvenAfterARestart) {
   arrive();
   open(BulletinMode::calendar);

@@ -88,6 +88,16 @@ TEST_F(Panels, AVeryWideWindowStillHoldsThemWhole) {
   EXPECT_TRUE(state().vsout);
 }
 
+TEST_F(Panels, TheStatsStayReadableInTheLowestPhoneWindow) {
+  settings.platform = {System::android};
+  settings.display = {1001, 333};
+  enter_garden();
+  play->tap(Vec2(state().gui_width - 32 * state().fit_scale(), 32 * state().fit_scale()));
+  play->wait(30);
+  ASSERT_TRUE(play->shows("Ntrl Child"));
+  EXPECT_THAT(play->layout_faults(), testing::IsEmpty());
+}
+
 TEST_F(Panels, EachKindOfWareIsDeliveredAsItself) {
   settings.clock = {.year = 2027, .month = 3, .day = 11};  // A Thursday.
   save.progress.coins = 10000;

@@ -1,5 +1,7 @@
 #include "services/bulletin/calendar.h"
 
+#include <cmath>
+
 #include "core/hand/hand.h"
 #include "core/ui/button.h"
 #include "core/ui/style.h"
@@ -53,6 +55,20 @@ struct MonthPage {
     const int index = blanks + day - 1;
     return centre_of(index % kWeek, index / kWeek);
   }
+  /// The day whose cell holds the point, or 0 where there is none.
+  int day_at(Vec2 point) const {
+    const Vec2 cells = (point - place) / cell + Vec2(-0.5, 0.5);
+    const int weekday = static_cast<int>(std::floor(cells.x));
+    const int week = static_cast<int>(std::floor(cells.y));
+    if (weekday < 0 || weekday >= kWeek || week < 0) return 0;
+    const int day = week * kWeek + weekday - blanks + 1;
+    return day <= days ? std::max(day, 0) : 0;
+  }
+  Rect sheet() const {
+    Rect whole = header;
+    whole.bottom = centre_of(days).y + cell / 2;
+    return whole;
+  }
   TextStyle ink(Color color) const {
     return TextStyle{.font = font_timers, .scale = scale, .paint = color}.centred();
   }
@@ -87,6 +103,24 @@ void draw_day(DrawList& out, const MonthPage& page, int day, DayLook look) {
   out.text(number_text(day), mark.centre, page.ink(look_up(kInks, look, kWhite)));
 }
 
+/// What the pointer is on: the grip, a day, or neither.
+struct Pointing {
+  bool on_grip = false;
+  int day = 0;
+};
+
+/// The sheet is one control, far larger than its cells, which are too small for a fingertip.
+/// So a finger that goes down on it scrubs across the days, each showing as it passes.
+Pointing point_at(const Panel& panel, const MonthPage& page) {
+  if (!pointer_on(panel.bulletin, page.sheet())) return {};
+  const Vec2 pointer = panel.state.gui_mouse();
+  if (!page.header.surrounds(pointer)) return {.day = page.day_at(pointer)};
+  // A press that went down on the days does not take up the calendar on its way.
+  const Switch& left = panel.game.input.left();
+  const bool pressing = left.held || left.released;
+  return {.on_grip = !pressing || panel.game.presses.is_on(panel.bulletin, page.header)};
+}
+
 }  // namespace
 
 double Calendar::scale(const GameState& state) { return std::min(1.0, state.fit_scale()); }
@@ -97,27 +131,19 @@ Vec2 Calendar::corner(const GameState& state) {
 
 int Calendar::draw_calendar(Panel& panel, const LocalTime& today, const EventList& events) {
   const MonthPage page(panel.state, today);
+  panel.out.rounded_rectangle(page.sheet(), kCornerRadius * page.scale, {kBlack, 0.4});
 
-  Rect sheet = page.header;
-  sheet.bottom = page.centre_of(page.days).y + page.cell / 2;
-  panel.out.rounded_rectangle(sheet, kCornerRadius * page.scale, {kBlack, 0.4});
-
-  const bool is_on_grip = pointer_on(panel.bulletin, page.header);
-  draw_header(panel.out, page, today.weekday, is_on_grip);
-
-  int select = 0;
+  const Pointing pointing = point_at(panel, page);
+  draw_header(panel.out, page, today.weekday, pointing.on_grip);
   for (int day = 1; day <= page.days; ++day) {
     DayLook look = DayLook::plain;
     if (!events_on(events, {today.month, day}).empty()) look = DayLook::eventful;
     if (day == today.day) look = DayLook::today;
-    if (pointer_on(panel.bulletin, Rect::around(page.centre_of(day), Vec2(page.cell)))) {
-      look = DayLook::pointed_at;
-      select = day;
-    }
+    if (day == pointing.day) look = DayLook::pointed_at;
     draw_day(panel.out, page, day, look);
   }
-  drag(panel, is_on_grip);
-  return select;
+  drag(panel, pointing.on_grip);
+  return pointing.day;
 }
 
 void Calendar::drag(Panel& panel, bool is_on_grip) {

@@ -85,11 +85,16 @@ void post_date(Panel& panel, const LocalTime& today) {
   panel.out.text(date_text(today), kAt * panel.scale, style.centred());
 }
 
+/// Centred below the date line, unless that would push them past the window's left edge.
 void post_below_date(Panel& panel, EventList events) {
   constexpr Vec2 kAt{kDateX, 164};
   EventBoxes boxes(panel, std::move(events));
-  const Vec2 to_corner{boxes.size().x / 2, Calendar::kCell * panel.state.capped_gui_scale()};
-  boxes.draw_events(kAt * panel.scale - to_corner, HAlign::centre);
+  const double scale = panel.state.capped_gui_scale();
+  const Vec2 to_corner{boxes.size().x / 2, Calendar::kCell * scale};
+  Vec2 corner = kAt * panel.scale - to_corner;
+  corner.x = std::max(corner.x, kPadding * scale);
+  if (boxes.size().y > 0) panel.out.readable(Rect::at(corner, boxes.size()));
+  boxes.draw_events(corner, HAlign::centre);
 }
 
 /// On its right if there is room, and never outside the window.

@@ -147,7 +147,8 @@ double draw_report(const GameState& state, DrawList& out, const VazudRecord& pat
   out.rectangle(area, {kBlack, 0.5});
   out.frame(area, kWhite, 2);
 
-  Sheet sheet(out, area, state.capped_gui_scale(), scroll);
+  // A low window takes the whole of it down to the badges, as the design screen does.
+  Sheet sheet(out, area, std::min(1.0, state.fit_scale()), scroll);
   write_particulars(sheet, patient);
   write_grades(sheet, patient);
   sheet.write("Badges", kHeading);
