@@ -102,7 +102,7 @@ BENCHMARK(start)->Iterations(5)->UseManualTime();
 }  // namespace
 
 void visit_garden() {
-  sdl::DesktopHost host(Assets::installed(), kTitle, kScreenSize);
+  sdl::DesktopHost host(Assets::installed(), kTitle, kScreenSize, kScreenSize);
   Scenes scenes;
   Game game(host, scenes);
   Visit visit(game);

@@ -9,9 +9,11 @@ int main() {
   using namespace radidode;
   constexpr const char* kTitle = "Radidode";
   constexpr Pixels kFirstWindowSize{960, 540};
+  // The smallest of the settings' sizes: below it the screens no longer hold their words.
+  constexpr Pixels kSmallestWindow{800, 480};
 
   try {
-    sdl::DesktopHost host(Assets::installed(), kTitle, kFirstWindowSize);
+    sdl::DesktopHost host(Assets::installed(), kTitle, kFirstWindowSize, kSmallestWindow);
     Scenes scenes;
     Game game(host, scenes);
     host.run(game);

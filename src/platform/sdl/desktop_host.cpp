@@ -33,9 +33,10 @@ std::unique_ptr<Files> open_player_folder(const std::string& name) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const Assets& assets, const std::string& title, Pixels window_size)
+DesktopHost::DesktopHost(const Assets& assets, const std::string& title, Pixels window_size,
+                         Pixels smallest_window)
     : assets_(assets),
-      window_(assets, title, window_size),
+      window_(assets, title, window_size, smallest_window),
       renderer_(assets, stream_page),
       mixer_(assets.folder),
       files_(open_player_folder(title)) {

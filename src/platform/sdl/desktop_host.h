@@ -17,7 +17,9 @@ class DesktopHost final : public Host {
  public:
   /// `title` also names the folder of the player's files, which one host at a time may keep.
   /// Throws PlatformError, also when another has them.
-  DesktopHost(const Assets& assets, const std::string& title, Pixels window_size);
+  /// The player cannot make the window smaller than `smallest_window`.
+  DesktopHost(const Assets& assets, const std::string& title, Pixels window_size,
+              Pixels smallest_window);
 
   /// Runs the program until it ends. If drawing fails, ends it and then throws PlatformError.
   void run(Program& program);

@@ -29,8 +29,10 @@ bool is_standard_error_watched() {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const Assets& assets, const std::string& title, Pixels size)
+DesktopWindow::DesktopWindow(const Assets& assets, const std::string& title, Pixels size,
+                             Pixels smallest)
     : window_(GlWindow::Where::on_screen, title.c_str(), size) {
+  SDL_SetWindowMinimumSize(handle(), smallest.x, smallest.y);
   if (std::optional<Image> icon = read_png(assets.folder / "icon.png")) set_icon(std::move(*icon));
   SDL_GL_SetSwapInterval(1);
   resize(size);

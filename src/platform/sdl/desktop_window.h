@@ -11,7 +11,7 @@ namespace radidode::sdl {
 class DesktopWindow final : public Window {
  public:
   /// It stays hidden until `show`, so that the player never sees it settle on a size.
-  DesktopWindow(const Assets& assets, const std::string& title, Pixels size);
+  DesktopWindow(const Assets& assets, const std::string& title, Pixels size, Pixels smallest);
 
   Pixels size() const override;
   void resize(Pixels size) override;
