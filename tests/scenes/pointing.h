@@ -1,6 +1,8 @@
 #pragma once
 
+#include <list>
 #include <ostream>
+#include <vector>
 
 #include "store/store_game.h"
 
@@ -78,9 +80,10 @@ class PointingGame : public StoreGame {
     press_at(point);
   }
 
+  /// The last text of the last frame that reads so. It stays valid for the whole test.
   const ShownText* shown(std::string_view text) const {
     const ShownText* found = nullptr;
-    for (const ShownText& each : play->texts()) {
+    for (const ShownText& each : frames_read_.emplace_back(play->texts())) {
       if (each.text == text) found = &each;
     }
     return found;
@@ -89,6 +92,9 @@ class PointingGame : public StoreGame {
   Rect window() const { return Rect::at({}, Vec2(screen_.display)); }
 
   Screen screen_{};
+
+ private:
+  mutable std::list<std::vector<ShownText>> frames_read_;
 };
 
 inline Rect box_of(const ShownText& text) { return Rect::around(text.centre, text.size); }

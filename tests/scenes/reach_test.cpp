@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "scenes/pointing.h"
 
 // A sign menu stays with the thing it belongs to, and only the world's pointer moves it to close.
@@ -93,11 +95,11 @@ TEST_P(SignReach, TheSaleQuestionNearTheBottomLiesClearOfYesAndNo) {
   ASSERT_NE(shown("Sell"), nullptr);
   press_at(shown("Sell")->centre);
   play->wait(20);
-  const ShownText* question = nullptr;
+  std::optional<ShownText> question;
   for (const ShownText& each : play->texts()) {
-    if (each.text.starts_with("Are you sure")) question = &each;
+    if (each.text.starts_with("Are you sure")) question = each;
   }
-  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(question);
   for (const std::string_view answer : {"Yes", "No"}) {
     ASSERT_NE(shown(answer), nullptr);
     EXPECT_FALSE(box_of(*question).overlaps(box_of(*shown(answer)))) << answer;
