@@ -100,7 +100,6 @@ class GlyphPages {
 
   std::unique_ptr<LetterSource> source_;
   LetterScale scale_;
-  double blank_advance_ = 0;  ///< Of a letter that waits to be made.
   int first_page_ = 0;
   std::vector<Page> pages_;
   std::vector<char32_t> slot_owners_;  ///< By slot: the letter there, or none.

@@ -18,8 +18,13 @@ constexpr double kRowPitch = 96;
 constexpr double kHighestAnchor = 68;
 constexpr double kFadeLength = 100;
 
-/// Between the arrows.
-constexpr Rect kListZone{0, 64, 150, 480};
+/// Rows are chosen only between the arrows.
+Rect list_zone(const GameState& state) {
+  constexpr double kRowWidth = 150;
+  constexpr double kUpArrowFoot = 64;
+  return {0, kUpArrowFoot, kRowWidth, down_arrow_zone(state).top};
+}
+
 /// A row's share of the list, from its anchor's height.
 constexpr Rect kRowBand{0, -64, 150, 32};
 constexpr double kLongestHover = 15;
@@ -89,13 +94,14 @@ void SidePanel::draw_close_tab(DrawList& out) const {
 }
 
 void SidePanel::draw_rows(DrawList& out, const ListScroll& list) {
+  const Rect between_arrows = list_zone(owner_.state());
   for (int row = 0; row < row_count(); ++row) {
     const double anchor_y = slot_anchor(style_.first_slot + row) - list.scroll;
     if (anchor_y <= kHighestAnchor) continue;
     if (anchor_y >= style_.lowest_anchor) break;
 
     const Rect band = kRowBand.moved({0, anchor_y});
-    if (list.meter.v_hold < kLongestHover && pointer_on_zone(owner_, kListZone) &&
+    if (list.meter.v_hold < kLongestHover && pointer_on_zone(owner_, between_arrows) &&
         pointer_on_zone(owner_, band)) {
       hovered_ = row;
     }

@@ -63,7 +63,7 @@ class BareGame : public testing::Test, public Stage {
   std::optional<Game> game;
 
  private:
-  void spawn_hand(Game& game) override { game.world.spawn<Hand>({}); }
+  void spawn_hand(Game& in) override { in.world.spawn<Hand>({}); }
   void populate(Game& /*game*/) override {}
   void rebuild_garden(Game& /*game*/, const GardenData& /*garden*/) override {}
   void open(Game& in, Overlay overlay) override { in.world.spawn<OverlayEntity>({}, overlay); }

@@ -141,6 +141,26 @@ TEST_F(Panels, ATapOnAnArrowSparesTheRowBehindIt) {
   EXPECT_EQ(backpack().fruit_inventory.size(), 9);
 }
 
+TEST_F(Panels, TheDownArrowStaysFingerSizedInAShortWindow) {
+  constexpr Pixels kShort{932, 340};
+  constexpr double kFingertip = 40;
+  settings.platform = {.system = System::other, .in_browser = true};
+  settings.display = kShort;
+  pack_fruit(9);
+  enter_garden();
+  use("Store");
+  EXPECT_THAT(play->layout_faults(), testing::IsEmpty());
+  use("Close");
+  use("Backpack");
+
+  // The backpack shares the arrow. Held a fingertip above the window's foot, it scrolls and
+  // takes nothing out.
+  const double scale = state().fit_scale();
+  press_for({kDownArrow.x * scale, kShort.y - kFingertip}, 60);
+  EXPECT_TRUE(play->shows("No. 6"));
+  EXPECT_EQ(backpack().fruit_inventory.size(), 9);
+}
+
 TEST_F(Panels, OverlaysHoldThemBack) {
   for (const auto& [overlay, still_drawn] : {std::pair{Overlay::bulletin, true},
                                              {Overlay::keyboard, false},

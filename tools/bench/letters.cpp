@@ -77,6 +77,25 @@ void new_letters(benchmark::State& state) {
   state.counters["worst_ms"] = worst * 1000;
 }
 
+/// The pixels that a letter drawn at that scale and shift touches, and how many of them are
+/// neither ink nor background.
+struct Edges {
+  long edge = 0;
+  long touched = 0;
+};
+
+Edges edges_of(Screen& screen, DrawList& out, std::string_view letter, double scale, double shift) {
+  out.begin_frame(kScreenSize);
+  out.use_window();
+  out.text(letter, {40 + shift, shift}, {.scale = scale, .paint = kWhite});
+  Edges found;
+  for (const Image::Rgba& pixel : screen.capture(out.picture()).pixels) {
+    found.touched += pixel[0] > 0 ? 1 : 0;
+    found.edge += pixel[0] > 0 && pixel[0] < 255 ? 1 : 0;
+  }
+  return found;
+}
+
 /// How sharp letters from the machine's fonts are, drawn large: the share of the pixels that they
 /// touch which are neither ink nor background, over several sizes and places between pixels. The
 /// baked "H" is the measure.
@@ -88,20 +107,16 @@ void letter_edges(benchmark::State& state) {
   DrawList out{Assets::installed().atlas};
   for ([[maybe_unused]] auto each : state) {
     for (const std::string_view letter : kLetters) {
-      long edge = 0;
-      long touched = 0;
+      Edges all;
       for (const double scale : kScales) {
         for (const double shift : kShifts) {
-          out.begin_frame(kScreenSize);
-          out.use_window();
-          out.text(letter, {40 + shift, shift}, {.scale = scale, .paint = kWhite});
-          for (const Image::Rgba& pixel : screen.capture(out.picture()).pixels) {
-            touched += pixel[0] > 0 ? 1 : 0;
-            edge += pixel[0] > 0 && pixel[0] < 255 ? 1 : 0;
-          }
+          const Edges found = edges_of(screen, out, letter, scale, shift);
+          all.edge += found.edge;
+          all.touched += found.touched;
         }
       }
-      state.counters[std::string(letter)] = 100.0 * double(edge) / double(std::max(touched, 1L));
+      state.counters[std::string(letter)] =
+          100.0 * double(all.edge) / double(std::max(all.touched, 1L));
     }
   }
 }

@@ -19,7 +19,7 @@ ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const 
     accent = clicked ? kBlack : kCyan;
     out.sprite(button.sprite, button.at,
                {.frame = clicked ? 2.0 : 1.0,
-                .scale = Vec2(button.scale * 1.1),
+                .scale = Vec2(button.scale * kHoverSwell),
                 .paint = {accent, clicked ? 0.8 : 0.7}});
   }
   constexpr double kLabelShare = 0.82;

@@ -11,6 +11,8 @@ namespace radidode {
 
 /// The common button at scale 1; the menus and the bulletin are laid out by it.
 inline constexpr Vec2 kButtonSize{224, 128};
+/// How much a button swells under the pointer; what lies near one must leave it the room.
+inline constexpr double kHoverSwell = 1.1;
 
 struct Button {
   Vec2 at{};  ///< Its centre, in window pixels.

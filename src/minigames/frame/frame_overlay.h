@@ -24,6 +24,7 @@ class FrameOverlay : public OverlayEntity {
  private:
   enum class Timer { freeze };
 
+  double header_bottom_ = 0;  ///< The lowest the title reaches, with room beneath; 0 with none.
   Pulse swell_ = kSwellPulse;
   Pulse sway_ = kSwayPulse;
 };

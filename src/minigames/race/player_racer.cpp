@@ -1,5 +1,7 @@
 #include "minigames/race/player_racer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "art/race.h"
@@ -42,7 +44,11 @@ void MiniGame3_P_Deze::draw_gui(DrawList& out) {
 
 void MiniGame3_P_Deze::offer_boost(DrawList& out) {
   constexpr double kBoostCost = 350;
-  const double button_scale = 0.75 * state().gui_scale();
+  // It grows with the width, but no more than the room beneath it holds, swollen under the
+  // pointer, so that a wide window keeps it whole.
+  const double room = state().gui_height / 6;
+  const double tallest = 2 * room / (out.atlas()[spr_race_boost].size.y * kHoverSwell);
+  const double button_scale = std::min(0.75 * state().gui_scale(), tallest);
   const Vec2 at{state().gui_width - size().x * button_scale * 2 / 3, state().gui_height * 5 / 6};
   if (button_clicked(*this, out, {.at = at, .scale = button_scale, .sprite = spr_race_boost})) {
     exert(kBoostCost, boosted_race_speed);

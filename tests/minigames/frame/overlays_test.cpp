@@ -153,8 +153,8 @@ TEST_P(OverlaysInAnyWindow, StartPauseAndGameOverStayWholeInsideTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlaysInAnyWindow,
-                         testing::Values(Pixels{800, 480}, Pixels{2400, 1080}, Pixels{3840, 1080},
-                                         Pixels{3840, 2160}, Pixels{1080, 1920},
+                         testing::Values(Pixels{800, 480}, Pixels{960, 540}, Pixels{2400, 1080},
+                                         Pixels{3840, 1080}, Pixels{3840, 2160}, Pixels{1080, 1920},
                                          // A phone on its side, under a browser's bar.
                                          Pixels{844, 390}, Pixels{915, 360}, Pixels{932, 340},
                                          Pixels{1001, 333}));
