@@ -44,6 +44,7 @@ void DrawList::begin_frame(Pixels window_size) {
   picture_.pressables.clear();
   picture_.readables.clear();
   picture_.covers = 0;
+  picture_.top_cover_from = 0;
   picture_.screen_layer_from = 0;
   picture_.typing_at.reset();
   window_size_ = window_size;

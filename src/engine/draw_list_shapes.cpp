@@ -32,7 +32,10 @@ void DrawList::rectangle(const Rect& area, Paint paint) {
     const auto to =
         space_.projection.to_picture(on_plane(area.origin() + area.size()), window_size_);
     const Rect hidden = from && to ? Rect::at(*from, *to - *from).grown(1) : Rect{};
-    if (hidden.contains(Vec2(0, 0)) && hidden.contains(Vec2(window_size_))) ++picture_.covers;
+    if (hidden.contains(Vec2(0, 0)) && hidden.contains(Vec2(window_size_))) {
+      ++picture_.covers;
+      picture_.top_cover_from = picture_.vertices.size();
+    }
   }
   gradient(area, paint, paint);
 }

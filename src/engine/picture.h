@@ -82,6 +82,8 @@ struct Picture {
   std::vector<MarkedArea> readables;
   /// Shapes that hide most of the window beneath them, as a dimmed overlay does.
   int covers = 0;
+  /// The first vertex of the topmost of them: all drawn before it lies hidden.
+  std::size_t top_cover_from = 0;
   /// The first vertex drawn in window pixels over the scene: buttons, panels and their words.
   std::size_t screen_layer_from = 0;
   /// Where the player's typing shows, in window pixels, while the game takes text.

@@ -100,6 +100,16 @@ const std::vector<Case> kCases{
      },
      {},
      ""},
+    {"a panel cut by the edge and a logo over words, under a cover of the whole window",
+     [](DrawList& out) {
+       picture(out, {0, 270}, 200);
+       words(out, kMiddle);
+       picture(out, kMiddle + Vec2(20, 0), 40);
+       out.rectangle(Rect::at({}, kWindow), kBlack);
+       words(out, kMiddle + Vec2(0, 100));
+     },
+     {},
+     ""},
     {"a plain tab hanging from the top edge",
      [](DrawList& out) {
        out.rounded_rectangle(Rect::at({300, -20}, {200, 80}), 12, kWhite);

@@ -49,15 +49,17 @@ Vec2 window_point(const Vertex& vertex, Vec2 window) {
   return {(vertex.clip[0] / w + 1) / 2 * window.x, (1 - vertex.clip[1] / w) / 2 * window.y};
 }
 
-/// The solid quads drawn straight into the window over the scene, glyphs aside.
+/// The solid quads drawn straight into the window over the scene and its topmost cover, glyphs
+/// aside.
 std::vector<Drawn> screen_layer(const Picture& picture, Vec2 window) {
   constexpr int kCorners = 4;
   std::vector<Drawn> drawn;
   for (const Batch& batch : picture.batches) {
     if (batch.destination) continue;
     const std::size_t end = batch.first_vertex + batch.vertex_count;
-    for (std::size_t i = std::max(batch.first_vertex, picture.screen_layer_from);
-         i + kCorners <= end; i += kCorners) {
+    const std::size_t shown_from = std::max(picture.screen_layer_from, picture.top_cover_from);
+    for (std::size_t i = std::max(batch.first_vertex, shown_from); i + kCorners <= end;
+         i += kCorners) {
       const std::span<const Vertex> quad(&picture.vertices[i], kCorners);
       if (quad[0].edge != 0) continue;
       Rect area = Rect::around(window_point(quad[0], window), {});

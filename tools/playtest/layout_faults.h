@@ -45,8 +45,9 @@ struct Judging {
 /// drawn over words in the window's own layer (a logo over a list), and pictures of that layer cut
 /// by the window's edge (a panel half out of it).
 ///
-/// Only what lies above the topmost cover is judged: the rest is dimmed and out of reach. Faint
-/// text (less than half opaque) is decoration, not meant to be read, and not judged.
+/// Only what lies above the topmost cover is judged, pictures too: the rest is dimmed or hidden,
+/// and out of reach. Faint text (less than half opaque) is decoration, not meant to be read, and
+/// not judged.
 std::vector<Fault> layout_faults(const Picture& picture, Vec2 window, const Judging& judging);
 
 }  // namespace radidode

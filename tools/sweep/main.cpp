@@ -1,6 +1,7 @@
 // Visits every screen in one window shape, on one platform and in one view, and writes a contact
 // sheet of them with each fault outlined in red. Prints the faults; fails if there are any.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +29,9 @@ constexpr int kSheetWidth = 2600;
 constexpr int kGap = 8;
 constexpr Image::Rgba kFaultColor{255, 40, 40, 255};
 constexpr Image::Rgba kBackground{40, 40, 40, 255};
+constexpr std::string_view kTurnWords = "Turn your phone sideways";
+/// The title, the phone turned upright: the prompt is judged through the whole of its turn.
+constexpr std::string_view kTurnPromptScreen = "turn-prompt";
 
 struct Sweep {
   HeadlessSettings settings;
@@ -84,9 +88,9 @@ void paste(Image& sheet, const Image& picture, Pixels at) {
 
 /// As the player left the game: a window dragged to its size stays so whatever the display
 /// choice, and 3D switched on in the settings is on, though a phone starts every game in 2D.
-void set_up(Driver& play, const Sweep& sweep) {
+void set_up(Driver& play, const Sweep& sweep, Pixels window) {
   play.wait(1);
-  play.host().window().resize_by_player(sweep.settings.display);
+  play.host().window().resize_by_player(window);
   play.wait(1);
   if (sweep.solid && !play.state().D3D_Enable) {
     play.wait(10);
@@ -102,6 +106,27 @@ void set_up(Driver& play, const Sweep& sweep) {
   }
 }
 
+/// A phone held upright, too narrow for the garden's words, shows only the prompt to turn it.
+bool asks_to_turn(const Sweep& sweep) {
+  constexpr int kLeastWidth = 720;
+  const Pixels window = sweep.settings.display;
+  return !sweep.settings.platform.is_desktop() && window.y > window.x && window.x < kLeastWidth;
+}
+
+/// Whether the prompt to turn the phone lies over all else, or shows at all.
+std::optional<Fault> prompt_fault(Driver& play, bool wanted) {
+  const Picture& picture = play.game().picture();
+  const auto prompt = std::find_if(picture.texts.begin(), picture.texts.end(),
+                                   [](const ShownText& text) { return text.text == kTurnWords; });
+  if (!wanted && prompt != picture.texts.end()) {
+    return Fault{"it asks to turn the phone, in a window that shows the garden readably", {}};
+  }
+  if (wanted && (prompt == picture.texts.end() || prompt->layer < picture.covers)) {
+    return Fault{"it does not ask to turn the phone, or something covers the prompt", {}};
+  }
+  return std::nullopt;
+}
+
 /// What the window became on the way, which would make the set show another shape.
 std::optional<Fault> other_window(Driver& play, const Sweep& sweep) {
   const Pixels size = play.host().window().size();
@@ -109,11 +134,37 @@ std::optional<Fault> other_window(Driver& play, const Sweep& sweep) {
   return Fault{fmt::format("the window became {}x{}", size.x, size.y), {}};
 }
 
+/// The prompt judged at every moment of its turning picture, each fault once.
+std::vector<Fault> whole_turn_faults(Driver& play) {
+  constexpr int kCycle = 180, kStep = 5;
+  std::vector<Fault> faults;
+  for (int frame = 0; frame < kCycle; frame += kStep) {
+    for (Fault& fault : play.layout_faults()) {
+      const bool known = std::any_of(faults.begin(), faults.end(),
+                                     [&](const Fault& seen) { return seen.what == fault.what; });
+      if (!known) faults.push_back(std::move(fault));
+    }
+    play.wait(kStep);
+  }
+  return faults;
+}
+
+/// A set that asks to turn the phone reaches each screen with the phone on its side, then
+/// turns it upright, where only the prompt shows: that is what is judged.
 std::vector<Fault> visit(Driver& play, const Screen& screen, const Sweep& sweep) {
   try {
-    set_up(play, sweep);
+    const Pixels window = sweep.settings.display;
+    const bool turned = asks_to_turn(sweep);
+    set_up(play, sweep, turned ? Pixels{window.y, window.x} : window);
     screen.reach(play);
-    std::vector<Fault> faults = play.layout_faults(screen.scrolls_sideways);
+    if (turned) {
+      play.host().window().resize_by_player(window);
+      play.wait(2);
+    }
+    std::vector<Fault> faults = screen.name == kTurnPromptScreen
+                                    ? whole_turn_faults(play)
+                                    : play.layout_faults(screen.scrolls_sideways);
+    if (auto prompt = prompt_fault(play, turned)) faults.push_back(*prompt);
     if (auto changed = other_window(play, sweep)) faults.push_back(*changed);
     return faults;
   } catch (const std::exception& error) {
@@ -133,7 +184,14 @@ int run(const Sweep& sweep) {
                                         sweep.solid ? "solid" : "flat");
   const Pixels thumb = thumb_size(window);
   std::vector<const Screen*> screens;
-  for (const Screen& screen : every_screen()) {
+  const auto& all = every_screen();
+  const auto title = std::find_if(all.begin(), all.end(),
+                                  [](const Screen& screen) { return screen.name == "title"; });
+  const Screen prompt{std::string(kTurnPromptScreen), title->reach};
+  if (asks_to_turn(sweep) && (sweep.only.empty() || sweep.only == prompt.name)) {
+    screens.push_back(&prompt);
+  }
+  for (const Screen& screen : all) {
     if (sweep.only.empty() || screen.name == sweep.only) screens.push_back(&screen);
   }
   const int columns = std::max(1, kSheetWidth / (thumb.x + kGap));
