@@ -28,11 +28,14 @@ if $short; then
     "1001x333 android solid" "844x390 android flat" "3840x1080 linux solid"
     "2400x1080 linux flat")
 else
-  # Desktop windows, then phones: portrait, and landscape with the browser's bar showing.
-  sizes="800x480 960x540 1280x720 1920x1080 2400x1080 3840x1080 3840x2160 1080x1920
-         360x640 390x844 412x915 844x390 915x360 932x340 1001x333"
-  for size in $sizes; do
-    for way in linux:flat linux:solid android:flat android:solid browser:flat; do
+  # Desktop windows, then phones: portrait, and landscape with the browser's bar showing. A
+  # desktop window is never made smaller than 800 by 480, so phones play on phones and browsers.
+  desktops="800x480 960x540 1280x720 1920x1080 2400x1080 3840x1080 3840x2160 1080x1920"
+  phones="360x640 390x844 412x915 844x390 915x360 932x340 1001x333"
+  for size in $desktops $phones; do
+    ways="android:flat android:solid browser:flat"
+    [[ " $desktops " == *" $size "* ]] && ways="linux:flat linux:solid $ways"
+    for way in $ways; do
       runs+=("$size ${way%%:*} ${way##*:}")
     done
   done
