@@ -203,6 +203,19 @@ TEST(TitleMenu, WhatsNewShowsTheLogoWholeAndOnNoWords) {
   }
 }
 
+// Where the logo already reaches past the margin, it has nowhere to step aside to: it stays.
+TEST(TitleMenu, WhatsNewBearsAnyWindowTheLogoCannotStepAsideIn) {
+  AtTheTitle play;
+  choose(play, {"What's new?"});
+  for (int width = 120; width <= 720; width += 40) {
+    for (int height = 80; height <= 400; height += 40) {
+      play.host().window().resize_by_player({width, height});
+      play.wait(1);
+    }
+  }
+  EXPECT_TRUE(play.shows("Freshly sprouted"));
+}
+
 TEST(TitleMenu, EveryWordCanBeReadOnAPhoneHeldSideways) {
   constexpr double kReadable = 12;
   for (const Pixels window : {Pixels{844, 390}, Pixels{915, 360}, Pixels{932, 340}}) {

@@ -118,7 +118,9 @@ void MainMenu::draw_news(DrawList& out) {
   Rect words = below_the_top();
   if (words.overlaps(quip_box(out)) || words.bottom > state.gui_height) {
     const Rect logo = logo_reach(out);
-    logo_shift_ = std::clamp(natural.left - kGap - logo.right, kEdgeMargin - logo.left, 0.0);
+    // A logo wider than its half of the window already reaches past the margin: it stays.
+    const double leftmost = std::min(kEdgeMargin - logo.left, 0.0);
+    logo_shift_ = std::clamp(natural.left - kGap - logo.right, leftmost, 0.0);
     words = below_the_top();
   }
   draw_whats_new(state, out, words, {.left = quip_pulse_.value, .right = version_pulse_.value});
