@@ -26,6 +26,14 @@ void choose_and_confirm(Playthrough& play, std::string_view sign) {
   play.click("Yes");
 }
 
+/// A tile's bag, bought and carried over that cell.
+ground_object& carry_bag_to(Playthrough& play, Vec2 cell) {
+  auto& tile = play.world().spawn<ground_object>({480, 270});
+  tile.sprite = spr_decoration_dirt;
+  play.drag(play.pixel_of(tile.position()), play.pixel_of(cell));
+  return tile;
+}
+
 class Props : public testing::TestWithParam<View> {};
 INSTANTIATE_TEST_SUITE_P(BothViews, Props, testing::Values(View::flat, View::solid));
 
@@ -95,9 +103,7 @@ TEST_P(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
 TEST_P(Props, TilesAreLaidEdgeToEdgeAndDestroyedOneByOne) {
   Playthrough play(quiet_save(), GetParam());
   const auto lay_at = [&](Vec2 cell) -> ground_object& {
-    auto& tile = play.world().spawn<ground_object>({480, 270});
-    tile.sprite = spr_decoration_dirt;
-    play.drag(play.pixel_of(tile.position()), play.pixel_of(cell));
+    ground_object& tile = carry_bag_to(play, cell);
     open_menu(play, play.pixel_of(cell));
     return tile;
   };
@@ -119,15 +125,10 @@ TEST_P(Props, TilesAreLaidEdgeToEdgeAndDestroyedOneByOne) {
 // One double tap fixes one tile, and the hand is free for the next press.
 TEST_P(Props, ADoubleTapFixesTheNearestBagAndFreesTheHand) {
   Playthrough play(quiet_save(), GetParam());
-  const auto bag_at = [&](Vec2 cell) -> ground_object& {
-    auto& tile = play.world().spawn<ground_object>({480, 270});
-    tile.sprite = spr_decoration_dirt;
-    play.drag(play.pixel_of(tile.position()), play.pixel_of(cell));
-    play.wait(30);
-    return tile;
-  };
-  ground_object& near = bag_at({294, 294});
-  ground_object& far = bag_at({392, 294});
+  ground_object& near = carry_bag_to(play, {294, 294});
+  play.wait(30);
+  ground_object& far = carry_bag_to(play, {392, 294});
+  play.wait(30);
   play.double_tap(play.pixel_of({300, 294}));
   play.wait(2);
   EXPECT_TRUE(near.placed);

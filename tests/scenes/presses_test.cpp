@@ -247,6 +247,21 @@ TEST_P(UnderPages, AHoldStillCarriesACreature) {
   play->release();
   play->wait(2);
   EXPECT_GT(pip().y, start.y + 30);
+
+  // And by a finger, back up.
+  const Vec2 held = play->window_position(pip());
+  std::cerr << "view0 " << play->world().view.top << "\n";
+  play->touch(0, held);
+  play->wait(1);
+  std::cerr << "view1 " << play->world().view.top << "\n";
+  play->wait(39);
+  std::cerr << "view40 " << play->world().view.top << "\n";
+  for (int step = 1; step <= 20; ++step) {
+    play->touch(0, held - Vec2(0, 3 * step));
+    play->wait(1);
+  }
+  EXPECT_TRUE(pip().select_hand);
+  play->lift(0);
 }
 
 TEST_P(UnderPages, TheirButtonTakesItsPressesAlone) {

@@ -15,6 +15,16 @@ namespace {
 constexpr double kLeastWidth = 720;
 /// A phone's width, at which the prompt is laid out.
 constexpr double kPhoneWidth = 390;
+/// How far it shrinks and grows with the window.
+constexpr double kSmallest = 0.8;
+constexpr double kLargest = 1.6;
+/// From the window's middle, at the phone's width: the picture above, the words below.
+constexpr Vec2 kPictureLift{0, 40};
+constexpr Vec2 kWordsDrop{0, 110};
+/// The share of the window that the words may fill.
+constexpr double kWordsWidth = 0.9;
+/// The picture lies on its side at the end of each turn.
+constexpr double kQuarterTurn = 90;
 
 }  // namespace
 
@@ -30,19 +40,19 @@ double TurnPrompt::turn() const {
   const int at = age_ % (2 * kHalf);
   const double moved = std::clamp(static_cast<double>(at % kHalf - kHold) / kTurn, 0.0, 1.0);
   const double eased = (1 - std::cos(moved * std::numbers::pi)) / 2;
-  return 90 * (at < kHalf ? eased : 1 - eased);
+  return kQuarterTurn * (at < kHalf ? eased : 1 - eased);
 }
 
 void TurnPrompt::draw_gui(DrawList& out) {
   const GameState& state = this->state();
   const Rect window = state.gui_area();
-  const double size = std::clamp(state.gui_width / kPhoneWidth, 0.8, 1.6);
+  const double size = std::clamp(state.gui_width / kPhoneWidth, kSmallest, kLargest);
   out.rectangle(window, kInk);
-  out.sprite(spr_turn_phone, window.centre() - Vec2(0, 40 * size),
+  out.sprite(spr_turn_phone, window.centre() - kPictureLift * size,
              {.scale = Vec2(size), .angle = turn()});
-  out.text(
-      "Turn your phone sideways", window.centre() + Vec2(0, 110 * size),
-      TextStyle{.font = font_stats, .scale = size, .max_width = window.width() * 0.9}.centred());
+  const TextStyle words{
+      .font = font_stats, .scale = size, .max_width = window.width() * kWordsWidth};
+  out.text("Turn your phone sideways", window.centre() + kWordsDrop * size, words.centred());
 
   const bool tapped = pointer_on(*this, window) && input().left().released;
   if (tapped && game().host.platform().in_browser) game().host.window().set_full_screen(true);
