@@ -158,10 +158,12 @@ void answer_pointer(const GameEntity& owner, const Deze& creature) {
 
 }  // namespace
 
+Rect stats_button_area(const GameState& state) {
+  return kButtonZone.moved(right_aligned(state)).scaled(panel_scale(state));
+}
+
 void name_stats_button(const GameEntity& owner) {
-  const GameState& state = owner.state();
-  const Rect zone = kButtonZone.moved(right_aligned(state)).scaled(panel_scale(state));
-  owner.game().edge_furniture.add(zone);
+  owner.game().edge_furniture.add(stats_button_area(owner.state()));
 }
 
 void run_stats_panel(const GameEntity& owner, DrawList& out) {

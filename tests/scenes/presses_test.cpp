@@ -5,6 +5,7 @@
 #include "services/bulletin/bulletin.h"
 #include "services/keyboard/keyboard.h"
 #include "services/menus/introduction.h"
+#include "store/stats_panel.h"
 #include "store/store_game.h"
 
 // A press belongs to what it went down on, and to nothing beneath or beside it.
@@ -12,7 +13,6 @@
 namespace radidode {
 namespace {
 
-constexpr Vec2 kBackpackButton{75, 182};
 constexpr int kMenuOpening = 45;
 
 class Presses : public StoreGame {
@@ -124,9 +124,10 @@ TEST_F(Presses, ASideButtonOverASignTakesThePress) {
   open_menu_of(*shrub);
   play->click("Chop");
   play->wait(20);
-  shrub->move_by(kBackpackButton - where("Yes"));
+  const Vec2 backpack_button = where("Backpack");
+  shrub->move_by(backpack_button - where("Yes"));
   play->wait(2);
-  play->tap(kBackpackButton);
+  play->tap(backpack_button);
   play->wait(5);
   EXPECT_TRUE(shrub);
   EXPECT_TRUE(state().backpack_out);
@@ -134,23 +135,25 @@ TEST_F(Presses, ASideButtonOverASignTakesThePress) {
 
 TEST_F(Presses, AnOpenBoardHoldsBackTheGardensControls) {
   enter_garden();
-  play->tap(kStatsButton);
+  play->tap(stats_button_area(state()).centre());
   play->wait(30);
+  const Vec2 name = where("Pip");
+  ASSERT_GT(name.x, state().gui_width / 2) << "the name on the stats panel";
   open_bulletin(play->game(), BulletinMode::calendar);
   play->wait(10);
-  play->tap(Vec2(700, 20));
+  play->tap(name);
   play->wait(5);
   EXPECT_FALSE(play->game().is_open(Overlay::keyboard));
   play->game().close(Overlay::bulletin);
   play->wait(5);
 
-  carry(buy_orange_fruit(), Vec2(700, 20));
+  carry(buy_orange_fruit(), name);
   EXPECT_FALSE(play->game().is_open(Overlay::keyboard));
 }
 
 TEST_F(Presses, KeysThatTypeANameDoNothingElse) {
   enter_garden();
-  play->tap(kStatsButton);
+  play->tap(stats_button_area(state()).centre());
   play->wait(30);
   play->click(play->world().find<Deze>([](const Deze& each) { return each.sss; })->name);
   play->wait(5);
@@ -315,7 +318,7 @@ TEST_P(UnderTheStatsPanel, TheIconAndTheChooserAnswer) {
   settings.display = GetParam();
   enter_garden();
   play->wait(30);
-  const Vec2 stats_button = state().gui_size() * Vec2(1, 0) + Vec2(-32, 32) * state().fit_scale();
+  const Vec2 stats_button = stats_button_area(state()).centre();
   play->tap(stats_button);
   play->wait(30);
   ASSERT_TRUE(state().vsout);
