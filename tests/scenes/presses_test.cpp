@@ -137,7 +137,8 @@ TEST_F(Presses, AnOpenBoardHoldsBackTheGardensControls) {
   enter_garden();
   play->tap(stats_button_area(state()).centre());
   play->wait(30);
-  const Vec2 name = where("Pip");
+  const Vec2 name =
+      where(play->world().find<Deze>([](const Deze& each) { return each.sss; })->name);
   ASSERT_GT(name.x, state().gui_width / 2) << "the name on the stats panel";
   open_bulletin(play->game(), BulletinMode::calendar);
   play->wait(10);
