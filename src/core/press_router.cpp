@@ -4,6 +4,13 @@
 
 namespace radidode {
 
+ControlKey control_key(std::string_view words, std::uint32_t salt) {
+  // FNV-1a: cheap, and steady from run to run.
+  std::uint32_t hash = 2'166'136'261U ^ salt;
+  for (const char letter : words) hash = (hash ^ static_cast<unsigned char>(letter)) * 16'777'619U;
+  return hash == 0 ? 1 : hash;
+}
+
 void PressRouter::next_frame() {
   std::swap(claims_, earlier_claims_);
   claims_.clear();
@@ -13,8 +20,8 @@ void PressRouter::next_frame() {
 void PressRouter::forget() { *this = {}; }
 
 void PressRouter::claim(const GameEntity& control, const Rect& area, ClaimKind kind,
-                        Overlays seen_through) {
-  claims_.push_back({control, control.overlay(), area, kind, seen_through});
+                        Overlays seen_through, ControlKey key) {
+  claims_.push_back({control, control.overlay(), area, kind, seen_through, key});
 }
 
 bool PressRouter::Claim::hides(const Claim& lower) const {
@@ -60,11 +67,15 @@ void PressRouter::settle(Vec2 point, Overlay topmost, const GameEntity* sign, in
   owner_ = owner_at(point, topmost, sign != nullptr);
   control_ = {};
   control_layer_ = Overlay::none;
+  control_area_ = {};
+  control_key_ = 0;
   sign_spot_ = 0;
   if (owner_ == PressOwner::control) {
     const Claim& claim = *topmost_claim(point);
     control_ = claim.control;
     control_layer_ = claim.layer;
+    control_area_ = claim.area;
+    control_key_ = claim.key;
   } else if (owner_ == PressOwner::sign) {
     control_ = Handle<const GameEntity>(*sign);
     sign_spot_ = sign_spot;
@@ -77,8 +88,9 @@ PressOwner PressRouter::owner_at(Vec2 point, Overlay topmost, bool on_sign) cons
   return on_sign ? PressOwner::sign : PressOwner::world;
 }
 
-bool PressRouter::is_on(const GameEntity& control, const Rect& area) const {
-  return is_on(control) && area.surrounds(start_);
+bool PressRouter::is_on(const GameEntity& control, const Rect& area, ControlKey key) const {
+  if (!is_on(control) || key != control_key_) return false;
+  return key != 0 || area == control_area_;
 }
 
 bool PressRouter::is_on(const GameEntity& control) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/overlay.h"
@@ -25,6 +27,14 @@ enum class ClaimKind {
   backdrop,  ///< A panel's back or an overlay's dimming, beneath every control of its overlay.
 };
 
+/// Tells apart the controls of one owner from frame to frame, as a moving panel's rows and tabs
+/// change their areas; 0 means that the control is known by its area alone, so that it is the
+/// same control only while it stays where it was pressed.
+using ControlKey = std::uint32_t;
+
+/// A key from a control's words, such as a button's caption; never 0.
+ControlKey control_key(std::string_view words, std::uint32_t salt = 0);
+
 /// Gives every press one owner: the topmost thing under it when it went down.
 ///
 /// Screen-space controls claim their areas as they are drawn. A press is settled from the claims
@@ -40,7 +50,7 @@ class PressRouter {
   /// `control` shows an area that takes presses, in window pixels, in this frame. The backdrops
   /// of the overlays `seen_through` do not hide it.
   void claim(const GameEntity& control, const Rect& area, ClaimKind kind = ClaimKind::control,
-             Overlays seen_through = {});
+             Overlays seen_through = {}, ControlKey key = 0);
   /// Whether a claim of an overlay above `asker` lies at the point, other than a backdrop of the
   /// overlays `seen_through`.
   bool covers(Vec2 point, Overlay asker, Overlays seen_through = {}) const;
@@ -78,8 +88,13 @@ class PressRouter {
     return owner_ == PressOwner::world || owner_ == PressOwner::held || owner_ == PressOwner::pet ||
            owner_ == PressOwner::camera;
   }
-  /// Whether the press began on this area of this control.
-  bool is_on(const GameEntity& control, const Rect& area) const;
+  /// Whether the press began on this control of this owner, as it was drawn then: the control
+  /// with this key, or with none, the one that still has this area.
+  bool is_on(const GameEntity& control, const Rect& area, ControlKey key = 0) const;
+  /// Whether the press began on a control of this owner, at a point within the area.
+  bool began_in(const GameEntity& control, const Rect& area) const {
+    return is_on(control) && area.surrounds(start_);
+  }
   /// Whether the press began on any area of this control.
   bool is_on(const GameEntity& control) const;
   /// Whether the press began on a control of this overlay.
@@ -103,6 +118,7 @@ class PressRouter {
     Rect area;
     ClaimKind kind;
     Overlays seen_through;
+    ControlKey key;
 
     /// Whether it takes a press from `earlier`, a claim drawn before it at the same point.
     bool lies_over(const Claim& earlier) const;
@@ -119,6 +135,8 @@ class PressRouter {
   Vec2 start_{};
   Handle<const GameEntity> control_;  ///< Or the thing whose sign it is.
   Overlay control_layer_ = Overlay::none;
+  Rect control_area_{};  ///< As it was drawn in the frame that the press went down on.
+  ControlKey control_key_ = 0;
   int sign_spot_ = 0;
 };
 

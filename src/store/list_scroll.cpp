@@ -31,9 +31,9 @@ void ListScroll::advance(const GameEntity& owner, double end_stop) {
   const bool held = owner.input().left().held && is_pressing(owner);
   const double dragged = meter.advance(held, state.gui_mouse_y) / panel_scale(state);
   const bool arrows_show = state.side_panel_out();
-  // Presses near the panel's edge drag its list too.
+  // Presses near the panel's edge drag its list too; the panel's rows and tabs lie over the strip.
   if (arrows_show)
-    claim_area(owner, Rect{0, 0, kDragStripWidth, kDesignSize.y}.scaled(panel_scale(state)));
+    claim_backdrop(owner, Rect{0, 0, kDragStripWidth, kDesignSize.y}.scaled(panel_scale(state)));
   const bool on_up_arrow = arrows_show && pointer_on_zone(owner, kUpArrowZone);
   const bool on_down_arrow = arrows_show && pointer_on_zone(owner, down_arrow_zone(state));
   if (held) {

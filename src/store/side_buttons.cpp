@@ -25,7 +25,8 @@ constexpr std::array<Face, 3> kFaces{{
 
 std::optional<SideButton> side_button_under_pointer(const GameEntity& owner) {
   for (const Face& face : kFaces) {
-    if (pointer_on_zone(owner, face.zone)) return face.button;
+    const Rect zone = face.zone.scaled(panel_scale(owner.state()));
+    if (pointer_on(owner, zone, {}, control_key(face.label))) return face.button;
   }
   return std::nullopt;
 }

@@ -40,7 +40,8 @@ void SidePanel::slide() {
 
 void SidePanel::answer_release(const PressMeter& meter) {
   const bool is_tap = meter.v_hold >= style_.shortest_tap && meter.is_short();
-  if (is_tap && is_out() && hovered_ && *hovered_ < row_count()) choose(*hovered_);
+  const bool still = pressed_still_ && frames_still_ > 0;
+  if (is_tap && still && hovered_ && *hovered_ < row_count()) choose(*hovered_);
 }
 
 double SidePanel::slot_anchor(int slot) { return kFirstAnchor + kRowPitch * slot; }
@@ -56,10 +57,17 @@ SidePanel::RowPlace SidePanel::place_at(double anchor_y) const {
   return {anchor + kPicture, anchor + kCaption, std::clamp(alpha, 0.0, 1.0)};
 }
 
-Vec2 SidePanel::tab_centre(const Rect& zone) const {
+Rect SidePanel::tab_zone(const Rect& zone) const { return zone.moved({-offset_ * kTabTuck, 0}); }
+
+bool SidePanel::pointer_on_tab(const Rect& zone, std::string_view label) const {
+  return pointer_on(owner_, tab_zone(zone).scaled(panel_scale(owner_.state())), {},
+                    control_key(label));
+}
+
+Vec2 SidePanel::tab_centre(const Rect& zone, std::string_view label) const {
   constexpr double kHoverNudge = 4;
-  const double nudge = pointer_on_zone(owner_, zone) ? kHoverNudge : 0;
-  return zone.centre() + Vec2(nudge - offset_ * kTabTuck, 0);
+  const double nudge = pointer_on_tab(zone, label) ? kHoverNudge : 0;
+  return tab_zone(zone).centre() + Vec2(nudge, 0);
 }
 
 void SidePanel::draw_clothes(DrawList& out, Sprite sprite, const RowPlace& place) {
@@ -72,6 +80,9 @@ void SidePanel::draw_clothes(DrawList& out, Sprite sprite, const RowPlace& place
 }
 
 void SidePanel::draw(DrawList& out, const ListScroll& list) {
+  // A row is chosen only by a press that found it standing still, as the player saw it.
+  frames_still_ = is_out() && offset_ == 0 ? frames_still_ + 1 : 0;
+  if (owner_.input().left().pressed) pressed_still_ = frames_still_ > 1;
   if (!is_showing()) return;
   constexpr double kFrameEdge = 171;
   claim_area(owner_, Rect{-offset_, 0, kFrameEdge - offset_, kDesignSize.y}.scaled(
@@ -88,21 +99,26 @@ void SidePanel::draw(DrawList& out, const ListScroll& list) {
 
 void SidePanel::draw_close_tab(DrawList& out) const {
   constexpr Vec2 kLabel{0, 19};
-  const Vec2 centre = tab_centre(kCloseZone);
+  const Vec2 centre = tab_centre(kCloseZone, kCloseLabel);
   out.sprite(spr_panel_tab, centre, {.frame = kCloseTabFrame});
-  out.text("Close", centre + kLabel, caption_style(kCloseZone.width()));
+  out.text(kCloseLabel, centre + kLabel, caption_style(kCloseZone.width()));
 }
 
 void SidePanel::draw_rows(DrawList& out, const ListScroll& list) {
-  const Rect between_arrows = list_zone(owner_.state());
+  const Vec2 shift{-offset_, 0};
+  const bool between_arrows =
+      list_zone(owner_.state()).moved(shift).surrounds(design_pointer(owner_.state()));
+  const auto salt = static_cast<std::uint32_t>(style_.art_frame);
   for (int row = 0; row < row_count(); ++row) {
     const double anchor_y = slot_anchor(style_.first_slot + row) - list.scroll;
     if (anchor_y <= kHighestAnchor) continue;
     if (anchor_y >= style_.lowest_anchor) break;
 
-    const Rect band = kRowBand.moved({0, anchor_y});
-    if (list.meter.v_hold < kLongestHover && pointer_on_zone(owner_, between_arrows) &&
-        pointer_on_zone(owner_, band)) {
+    // Each row is known by its place in the list, so that one scrolled under a press is not it.
+    const Rect band = kRowBand.moved(shift + Vec2(0, anchor_y));
+    const ControlKey key = control_key(std::to_string(row), salt);
+    if (pointer_on(owner_, band.scaled(panel_scale(owner_.state())), {}, key) && between_arrows &&
+        list.meter.v_hold < kLongestHover) {
       hovered_ = row;
     }
 

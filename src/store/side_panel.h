@@ -22,6 +22,8 @@ class SidePanel {
   void forget_hover() { hovered_.reset(); }
   /// Chooses the hovered row if the press that has just ended was a tap.
   void answer_release(const PressMeter& meter);
+  /// Whether the pointer is on the close tab, where it is drawn.
+  bool on_close() const { return pointer_on_tab(kCloseZone, kCloseLabel); }
 
  protected:
   struct Style {
@@ -49,8 +51,13 @@ class SidePanel {
   /// The height of a place in the list while it is not scrolled.
   static double slot_anchor(int slot);
   RowPlace place_at(double anchor_y) const;
-  /// The centre of the tab that fills this zone; it tucks in as the panel leaves.
-  Vec2 tab_centre(const Rect& zone) const;
+  /// The centre of the tab that fills this zone while the panel is out; it tucks in as the panel
+  /// leaves. A tab is known by its label.
+  Vec2 tab_centre(const Rect& zone, std::string_view label) const;
+  /// Where that tab is drawn now.
+  Rect tab_zone(const Rect& zone) const;
+  /// Whether the pointer is on that tab where it is drawn.
+  bool pointer_on_tab(const Rect& zone, std::string_view label) const;
   /// A hat or a mask, which is drawn on a creature's scale.
   static void draw_clothes(DrawList& out, Sprite sprite, const RowPlace& place);
 
@@ -65,6 +72,7 @@ class SidePanel {
 
  private:
   static constexpr double kOutOfSight = 190;
+  static constexpr std::string_view kCloseLabel = "Close";
 
   bool is_out() const { return owner_.state().*style_.is_out; }
   void draw_close_tab(DrawList& out) const;
@@ -75,6 +83,8 @@ class SidePanel {
   Style style_;
   double offset_ = 0;  ///< How far it has slid away to the left.
   std::optional<int> hovered_;
+  int frames_still_ = 0;        ///< Drawn open and unmoved.
+  bool pressed_still_ = false;  ///< The press went down on the panel as it stood open and still.
 };
 
 }  // namespace radidode

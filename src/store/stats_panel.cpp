@@ -143,15 +143,12 @@ void answer_pointer(const GameEntity& owner, const Deze& creature) {
   const Switch& left = owner.input().left();
   const Vec2 origin = right_aligned(owner.state());
   bool& vsout = owner.state().vsout;
-  const Rect button = kButtonZone.moved(origin);
-  if (pointer_on_zone(owner, button) && left.pressed) vsout = !vsout;
-
-  // The button lies on the name strip: a long press that opened the panel renames nothing.
-  const bool began_on_button =
-      button.scaled(panel_scale(owner.state())).surrounds(owner.game().presses.start());
+  // The button lies over the name strip, so it is claimed after it: a press that opened the
+  // panel renames nothing.
   const bool on_name = creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone.moved(origin));
+  if (pointer_on_zone(owner, kButtonZone.moved(origin)) && left.pressed) vsout = !vsout;
   // One keyboard at a time: it lies below the name, so the name still takes presses.
-  if (on_name && left.released && !began_on_button && !owner.game().is_open(Overlay::keyboard)) {
+  if (on_name && left.released && !owner.game().is_open(Overlay::keyboard)) {
     owner.world().spawn<Keyboard>({});
   }
 }

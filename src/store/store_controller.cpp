@@ -61,7 +61,7 @@ void StoreController::step() {
 void StoreController::answer_release() {
   GameState& now = state();
   if (!now.side_panel_out()) answer_side_buttons();
-  if (pointer_on_zone(*this, SidePanel::kCloseZone)) now.vout = now.backpack_out = false;
+  if (store_.on_close() || backpack_.on_close()) now.vout = now.backpack_out = false;
   store_.answer_tabs(list_);
   store_.answer_release(list_.meter);
   backpack_.answer_release(list_.meter);

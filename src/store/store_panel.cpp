@@ -49,7 +49,7 @@ double StorePanel::end_stop() {
 void StorePanel::answer_tabs(ListScroll& list) const {
   if (!owner().state().vout) return;
   for (const SectionTab& tab : kTabs) {
-    if (pointer_on_zone(owner(), tab.zone)) list.scroll = tab.scroll;
+    if (pointer_on_tab(tab.zone, tab.label)) list.scroll = tab.scroll;
   }
 }
 
@@ -107,7 +107,7 @@ void StorePanel::draw_tabs(DrawList& out, double scroll) const {
   constexpr Vec2 kLabel{-5, 30};
   constexpr double kLabelWidth = 90;
   for (const SectionTab& tab : kTabs) {
-    const Vec2 centre = tab_centre(tab.zone);
+    const Vec2 centre = tab_centre(tab.zone, tab.label);
     out.sprite(spr_panel_tab, centre, {.frame = &tab == &tab_at(scroll) ? 1.0 : 0.0});
     out.sprite(tab.icon, centre + kIcon, {.scale = Vec2(tab.icon_scale)});
     out.text(tab.label, centre + kLabel, caption_style(kLabelWidth));

@@ -10,7 +10,10 @@ ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const 
   const Vec2 hit_size = button.hit_size ? *button.hit_size * button.scale : plate;
   const Rect area = Rect::around(button.at, hit_size);
   out.pressable(area);
-  const bool over = pointer_on(caller, area);
+  const ControlKey key = button.key != 0
+                             ? button.key
+                             : control_key(button.text, static_cast<std::uint32_t>(button.sprite));
+  const bool over = pointer_on(caller, area, {}, key);
   const bool clicked = over && caller.input().left().released;
 
   out.sprite(button.sprite, button.at, {.scale = Vec2(button.scale), .paint = {kWhite, 0.9}});
@@ -34,15 +37,15 @@ ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const 
   return clicked ? ButtonState::clicked : ButtonState::hovered;
 }
 
-bool pointer_on(const GameEntity& caller, const Rect& area, Overlays seen_through) {
+bool pointer_on(const GameEntity& caller, const Rect& area, Overlays seen_through, ControlKey key) {
   PressRouter& presses = caller.game().presses;
-  presses.claim(caller, area, ClaimKind::control, seen_through);
+  presses.claim(caller, area, ClaimKind::control, seen_through, key);
   const Vec2 pointer = caller.state().gui_mouse();
   if (!area.surrounds(pointer) || presses.covers(pointer, caller.overlay(), seen_through)) {
     return false;
   }
   const Switch& left = caller.input().left();
-  return !(left.held || left.released) || presses.is_on(caller, area);
+  return !(left.held || left.released) || presses.is_on(caller, area, key);
 }
 
 void claim_area(const GameEntity& caller, const Rect& area) {

@@ -6,6 +6,7 @@
 #include "art/common.h"
 #include "core/game_entity.h"
 #include "core/overlay.h"
+#include "core/press_router.h"
 
 namespace radidode {
 
@@ -20,12 +21,14 @@ struct Button {
   double scale = 1;
   Sprite sprite = spr_button;    ///< Frames: plain, hovered, clicked.
   std::optional<Vec2> hit_size;  ///< Before scaling; the sprite's when empty.
+  ControlKey key = 0;            ///< Tells it from its caller's other buttons; by default from
+                                 ///< its words and picture, so that it is known as it moves.
 };
 
 enum class ButtonState { idle, clicked, hovered };
 
 /// Draws a button and tests it; call it in every frame in which the button shows. A click is a
-/// press that went down on it and comes up on it.
+/// press that went down on it, as it was drawn then, and comes up on it.
 ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const Button& button);
 
 inline bool button_clicked(const GameEntity& caller, DrawList& out, const Button& button) {
@@ -36,8 +39,11 @@ inline bool button_clicked(const GameEntity& caller, DrawList& out, const Button
 /// area, with no button of a higher overlay over it, and while the left button is down, whether
 /// its press went down in the area. Call it in every frame in which the area shows: it also
 /// claims the area, so that a press there belongs to the caller and to nothing beneath.
-/// The backdrops of the overlays `seen_through` do not hide it.
-bool pointer_on(const GameEntity& caller, const Rect& area, Overlays seen_through = {});
+/// The backdrops of the overlays `seen_through` do not hide it. A zone that moves, such as a
+/// sliding panel's row, takes a `key` that follows it; one without is pressed only while it stays
+/// where the press found it.
+bool pointer_on(const GameEntity& caller, const Rect& area, Overlays seen_through = {},
+                ControlKey key = 0);
 
 /// Claims an area that takes no press itself, such as a list's drag strip, for the caller.
 void claim_area(const GameEntity& caller, const Rect& area);

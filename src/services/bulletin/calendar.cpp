@@ -118,7 +118,7 @@ Pointing point_at(const Panel& panel, const MonthPage& page) {
   // A press that went down on the days does not take up the calendar on its way.
   const Switch& left = panel.game.input.left();
   const bool pressing = left.held || left.released;
-  return {.on_grip = !pressing || panel.game.presses.is_on(panel.bulletin, page.header)};
+  return {.on_grip = !pressing || panel.game.presses.began_in(panel.bulletin, page.header)};
 }
 
 }  // namespace
