@@ -84,6 +84,7 @@ bool Input::apply(const PointerMoved& event) {
   const auto changed = [](const Switch& button) { return button.pressed || button.released; };
   if (std::any_of(point.buttons.begin(), point.buttons.end(), changed)) return false;
   point.position = event.position;
+  if (event.point == 0) by_touch_ = event.by_touch;
   return true;
 }
 

@@ -29,6 +29,7 @@ inline constexpr int kTouchPoints = 10;
 struct PointerMoved {
   int point = 0;
   Vec2 position{};
+  bool by_touch = false;  ///< A finger, which points at nothing once it is lifted.
 };
 struct ButtonChanged {
   int point = 0;
@@ -83,6 +84,9 @@ class Input {
   void advance(const std::vector<InputEvent>& events);
 
   Vec2 pointer() const { return points_[0].position; }
+  /// Whether the pointer rests on what lies under it: a mouse always, a finger only while it is
+  /// down or is coming up.
+  bool pointer_hovers() const { return !by_touch_ || left().held || left().released; }
   const TouchPoint& touch(int point) const { return points_.at(static_cast<std::size_t>(point)); }
   const Switch& left() const { return points_[0].buttons[0]; }
   const Switch& right() const { return points_[0].buttons[1]; }
@@ -119,6 +123,7 @@ class Input {
   std::array<TouchPoint, kTouchPoints> points_;
   std::array<Switch, kKeyCount> keys_;
   int wheel_ = 0;
+  bool by_touch_ = false;  ///< Whether the pointer last moved with a finger.
   std::string typed_;
   std::string composing_;
 

@@ -61,7 +61,7 @@ void Driver::wheel(int notches) { host_.send(WheelTurned{.notches = notches}); }
 
 void Driver::touch(int finger, Vec2 point) {
   if (checked_finger(finger) == 0) pointer_ = point;
-  host_.send(PointerMoved{.point = finger, .position = point});
+  host_.send(PointerMoved{.point = finger, .position = point, .by_touch = true});
   host_.send(ButtonChanged{.point = finger, .down = true});
 }
 

@@ -13,7 +13,8 @@ ButtonState check_for_button_gui(const GameEntity& caller, DrawList& out, const 
   const ControlKey key = button.key != 0
                              ? button.key
                              : control_key(button.text, static_cast<std::uint32_t>(button.sprite));
-  const bool over = pointer_on(caller, area, {}, key);
+  // A lifted finger leaves nothing lit, such as a button that comes where it was.
+  const bool over = pointer_on(caller, area, {}, key) && caller.input().pointer_hovers();
   const bool clicked = over && caller.input().left().released;
 
   out.sprite(button.sprite, button.at, {.scale = Vec2(button.scale), .paint = {kWhite, 0.9}});

@@ -104,8 +104,8 @@ void EventTranslator::add_finger(const SDL_TouchFingerEvent& event, Pixels windo
   const std::optional<int> point = fingers_.find(event.fingerId);
   if (!point) return;
 
-  events_.emplace_back(
-      PointerMoved{.point = *point, .position = Vec2{event.x, event.y} * Vec2{window_size}});
+  events_.emplace_back(PointerMoved{
+      .point = *point, .position = Vec2{event.x, event.y} * Vec2{window_size}, .by_touch = true});
   if (down || up) events_.emplace_back(ButtonChanged{.point = *point, .down = down});
   if (up) fingers_.lift(event.fingerId);
 }

@@ -140,7 +140,8 @@ void InputListener::add_finger(int type, const EmscriptenTouchPoint& finger) {
   const std::optional<int> point = fingers_.find(finger.identifier);
   if (!point) return;
 
-  events_.emplace_back(PointerMoved{.point = *point, .position = {finger.clientX, finger.clientY}});
+  events_.emplace_back(PointerMoved{
+      .point = *point, .position = {finger.clientX, finger.clientY}, .by_touch = true});
   if (down || up) events_.emplace_back(ButtonChanged{.point = *point, .down = down});
   if (up) fingers_.lift(finger.identifier);
 }
