@@ -103,7 +103,6 @@ Game& GameEntity::game() const { return static_cast<Game&>(world().director()); 
 GameState& GameEntity::state() const { return game().state; }
 const Input& GameEntity::input() const { return game().input; }
 Random& GameEntity::random() const { return game().random; }
-Hand& GameEntity::hand() const { return game().hand(); }
 
 void GameEntity::update_screen_position() {
   const Vec2 shown_at = game().to_view(position_3d());

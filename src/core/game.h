@@ -63,7 +63,8 @@ class Game final : public Program, public Director {
   /// At the end of the frame. Going to the current scene restarts it.
   void go_to(Scene scene) { world.switch_scene(static_cast<int>(scene)); }
 
-  Hand& hand() const { return *hand_; }
+  /// The scene's `Hand`, as the game knows it; `hand_of` gives the whole of it.
+  Housekeeper& housekeeper() const { return *housekeeper_; }
   SaveStore& saves() const { return *saves_; }
 
   bool is_open(Overlays overlays) const;
@@ -98,8 +99,7 @@ class Game final : public Program, public Director {
   std::unique_ptr<SaveStore> saves_;
   DrawList draw_list_;
   Scene scene_ = Scene::DezeGarden;
-  Hand* hand_ = nullptr;
-  Housekeeper* housekeeper_ = nullptr;  ///< The same `Hand`.
+  Housekeeper* housekeeper_ = nullptr;
   Handle<CameraTarget> camera_target_;
   const Lens* lens_ = nullptr;
 };

@@ -6,7 +6,6 @@
 namespace radidode {
 
 class Game;
-class Hand;
 class Input;
 class Random;
 
@@ -34,7 +33,6 @@ class GameEntity : public Entity {
   GameState& state() const;
   const Input& input() const;
   Random& random() const;
-  Hand& hand() const;
 
   bool in_3d() const { return state().D3D_Enable; }
   Vec3 position_3d() const { return {x, y, z}; }

@@ -92,15 +92,16 @@ void Vazud::findpoint(Vec2 point) {
 }
 
 void Vazud::react_to_hand() {
-  if (!world_button(game()).held || std::abs(hand().pointer_speed()) <= kSlowestSwipe) return;
-  if (!hand().shape().touches(centred_box())) return;
+  if (!world_button(game()).held || std::abs(hand_of(game()).pointer_speed()) <= kSlowestSwipe)
+    return;
+  if (!hand_of(game()).shape().touches(centred_box())) return;
   if (state().control_touch_scheme == HandMode::kick) take_kick();
   if (state().control_touch_scheme == HandMode::pet) enjoy_petting();
 }
 
 void Vazud::take_kick() {
   start_action(spr_beingtossed, 2000);
-  head_for(hand().position(), hand().pointer_speed() / 2);
+  head_for(hand_of(game()).position(), hand_of(game()).pointer_speed() / 2);
   friction = 0.2;
   vabuse += 1;
   vmood -= 15;
@@ -111,12 +112,12 @@ void Vazud::enjoy_petting() {
   become_selected();
   vmood += 0.5;
   const bool crossing = is_crossing_water(sprite);
-  hand().pet(!crossing);
+  hand_of(game()).pet(!crossing);
   if (crossing) return;
 
   start_action(spr_beingpet, vsleep + 3);
   vmood += 0.1;
-  facing = hand().pointer_speed() < 0 ? -1 : 1;
+  facing = hand_of(game()).pointer_speed() < 0 ? -1 : 1;
 }
 
 bool Vazud::can_reach(const Entity& thing) const {

@@ -120,10 +120,10 @@ void Deze::feel_needs() {
 }
 
 void Deze::follow_hand() {
-  move_to(hand().position());
+  move_to(hand_of(game()).position());
   if (state().backpack_out && state().pointer_over_side_panel()) {
     in_inventory = true;
-    hand().fold_in_after(2);
+    hand_of(game()).fold_in_after(2);
   }
 }
 

@@ -32,7 +32,8 @@ std::string_view Deze::question() const { return kSellQuestion; }
 
 std::vector<Sign> Deze::signs() const {
   std::vector<Sign> shown{{Spot::top, "Pet"}, {Spot::left, "Kick"}};
-  const bool is_the_last = world().count<Deze>() == 1 && hand().backpack().vazud_inventory.empty();
+  const bool is_the_last =
+      world().count<Deze>() == 1 && hand_of(game()).backpack().vazud_inventory.empty();
   if (!is_the_last) shown.push_back({Spot::right, "Sell"});
   shown.push_back({Spot::bottom, "Remove#Item"});
   return shown;

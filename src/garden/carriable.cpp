@@ -6,10 +6,10 @@
 
 namespace radidode {
 
-void Carriable::take_hold() { hand().take(*this); }
+void Carriable::take_hold() { hand_of(game()).take(*this); }
 
 void Carriable::take_hold_on_press(const Rect& box, Vec2 shown_size) {
-  if (!world_button(game()).pressed || hand().holds_something()) return;
+  if (!world_button(game()).pressed || hand_of(game()).holds_something()) return;
   if (box.surrounds(state().ground_pointer()) || is_picture_pointed_at(shown_size)) take_hold();
 }
 
@@ -26,15 +26,15 @@ bool Carriable::follow_hand() {
   } else {
     select = false;
     dropped = true;
-    hand().let_go();
+    hand_of(game()).let_go();
   }
   return select;
 }
 
 void Carriable::throw_if_dropped() {
   constexpr double kSlowestThrow = 2;
-  if (!dropped || hand().pointer_speed() <= kSlowestThrow) return;
-  head_for(hand().position(), hand().pointer_speed() / 2);
+  if (!dropped || hand_of(game()).pointer_speed() <= kSlowestThrow) return;
+  head_for(hand_of(game()).position(), hand_of(game()).pointer_speed() / 2);
   friction = 0.2;
 }
 

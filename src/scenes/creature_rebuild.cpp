@@ -15,7 +15,7 @@ namespace {
 
 /// Before the rebuild of the fruit, any fruit in the garden is a trumpet.
 bool has_trumpet(const Game& game) {
-  const auto& stored = game.hand().backpack().fruit_inventory;
+  const auto& stored = hand_of(game).backpack().fruit_inventory;
   return game.world.exists<Fruit>() ||
          std::any_of(stored.begin(), stored.end(),
                      [](const Packed<FruitRecord>& fruit) { return fruit.sprite == spr_Trumpet; });
@@ -59,7 +59,7 @@ void rebuild_creatures(Game& game, const GardenData& garden) {
   from_last_row(eggs, [&game](const auto& row) { rebuild_egg(game, row); });
 
   constexpr int kStartingEggs = 2;
-  if (creatures.empty() && eggs.empty() && game.hand().backpack().vazud_inventory.empty()) {
+  if (creatures.empty() && eggs.empty() && hand_of(game).backpack().vazud_inventory.empty()) {
     for (int i = 0; i < kStartingEggs; ++i) game.world.spawn<Egg>(game.random_lawn_point());
   }
 }

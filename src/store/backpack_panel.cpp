@@ -40,7 +40,7 @@ BackpackPanel::BackpackPanel(GameEntity& owner)
                         .shortest_tap = 3}) {}
 
 int BackpackPanel::row_count() const {
-  const Backpack& backpack = owner().hand().backpack();
+  const Backpack& backpack = hand_of(owner().game()).backpack();
   return static_cast<int>(backpack.vazud_inventory.size() + backpack.fruit_inventory.size() +
                           backpack.item_inventory.size());
 }
@@ -50,7 +50,7 @@ double BackpackPanel::end_stop() const {
 }
 
 Tooltip BackpackPanel::describe(int row) const {
-  const Backpack& backpack = owner().hand().backpack();
+  const Backpack& backpack = hand_of(owner().game()).backpack();
   const auto [list, index] = entry_at(backpack, row);
   if (list == BackpackList::creatures) return tooltip_of(backpack.vazud_inventory[index]);
   if (list == BackpackList::fruit) return tooltip_of(backpack.fruit_inventory[index]);
@@ -58,7 +58,7 @@ Tooltip BackpackPanel::describe(int row) const {
 }
 
 void BackpackPanel::choose(int row) {
-  Hand& hand = owner().hand();
+  Hand& hand = hand_of(owner().game());
   const auto [list, index] = entry_at(hand.backpack(), row);
   hand.take_out(list, index + 1);
 }
@@ -66,7 +66,7 @@ void BackpackPanel::choose(int row) {
 void BackpackPanel::draw_row(DrawList& out, int row, const RowPlace& place) const {
   constexpr Vec2 kFoot{0, 31};
   constexpr double kPortraitScale = 0.58;
-  const Backpack& backpack = owner().hand().backpack();
+  const Backpack& backpack = hand_of(owner().game()).backpack();
   switch (const auto [list, index] = entry_at(backpack, row); list) {
     case BackpackList::creatures:
       gui_draw_vazud(out, backpack.vazud_inventory[index], place.picture + kFoot, kPortraitScale, 0,

@@ -54,7 +54,7 @@ TEST_F(HandTest, AHoldPicksACreatureUpUnlessSomethingIsInTheWay) {
   auto& pet = game->world.spawn<TestPet>(kSpot);
   EXPECT_EQ(frames_to_pick_up(pet), 15);
   EXPECT_TRUE(pet.sss);
-  EXPECT_FALSE(pet.select_hand || game->hand().holds_something());
+  EXPECT_FALSE(pet.select_hand || hand_of(*game).holds_something());
   EXPECT_EQ(frames_to_pick_up(pet), 10);
 
   state().control_touch_scheme = HandMode::kick;

@@ -78,7 +78,7 @@ TEST_F(View, ThePointerFindsTheGroundUnderItAtAnyWindowSizeInEitherView) {
     wait(1);
     move((game->to_view({kGround, 0}) - view().origin()) * kWindow / view().size());
     wait(2);
-    EXPECT_NEAR(distance_between(game->hand().position(), kGround), 0, 1e-6) << pass;
+    EXPECT_NEAR(distance_between(hand_of(*game).position(), kGround), 0, 1e-6) << pass;
     key(Key::m);
   }
 }
@@ -112,7 +112,7 @@ TEST_F(View, APointerAboveTheHorizonIsFarAheadAndNotBehind) {
   key(Key::m);
   move({480, 1});
   wait(2);
-  EXPECT_LT(game->hand().y, -10'000);
+  EXPECT_LT(hand_of(*game).y, -10'000);
 }
 
 TEST_F(View, ANewResolutionResizesTheWindowIn3dAndFullScreenFitsTheScreen) {

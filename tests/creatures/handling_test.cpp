@@ -139,7 +139,7 @@ TEST_P(Handling, ACarriedCreatureDoesNotAgeAndCanBePackedAndUnpacked) {
   play->wait(3);
   ASSERT_FALSE(world().exists<Deze>());
 
-  play->game().hand().take_out(BackpackList::creatures, 1);
+  hand_of(play->game()).take_out(BackpackList::creatures, 1);
   play->wait(1);
   EXPECT_EQ(creature().name, "Pocket");
   EXPECT_TRUE(creature().sss);

@@ -145,7 +145,7 @@ TEST_F(Life, ACocoonStartsOverWhenItsCreatureComesOutOfTheBackpack) {
   save.backpack.vazud_inventory = {child, elder};
   start();
   for (int i = 0; i < 2; ++i) {
-    play->game().hand().take_out(BackpackList::creatures, 1);
+    hand_of(play->game()).take_out(BackpackList::creatures, 1);
     play->wait(2);
   }
   play->wait(900);
@@ -259,7 +259,7 @@ TEST_F(Life, ATrumpetInTheBackpackIsTheOneTrumpet) {
   const auto trumpets = [&] {
     int count = 0;
     for (const Fruit& fruit : world().all<Fruit>()) count += fruit.is_trumpet() ? 1 : 0;
-    for (const auto& stored : play->game().hand().backpack().fruit_inventory) {
+    for (const auto& stored : hand_of(play->game()).backpack().fruit_inventory) {
       count += stored.sprite == spr_Trumpet ? 1 : 0;
     }
     return count;
@@ -324,7 +324,7 @@ TEST_F(Life, In3dABubbleAtTheWindowsEdgeIsMovedInsideItToo) {
     play->move(pixel);
     play->wait(2);
     Deze& speaker = settled();
-    speaker.move_to(play->game().hand().position());
+    speaker.move_to(hand_of(play->game()).position());
     VazudChatBubble::show(speaker, kLine);
     play->wait(2);
     bool shown_inside = false;

@@ -80,7 +80,7 @@ TEST_P(Goods, TheStoreBuysAndTheBackpackKeepsWhatIsCarriedOverThem) {
 
   play.come_back_after();
   for (const BackpackList list : {BackpackList::fruit, BackpackList::items}) {
-    play.game().hand().take_out(list, 1);
+    hand_of(play.game()).take_out(list, 1);
     play.wait(2);
   }
   play.come_back_after();

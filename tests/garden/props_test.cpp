@@ -60,7 +60,7 @@ TEST_P(Props, SignsAndTheirQuestionStayWholeInTheWindowAndOffTheSideButtons) {
     Playthrough play(quiet_save(), GetParam());
     play.move(each.pixel);
     play.wait(2);
-    const Vec2 place = play.game().hand().position();
+    const Vec2 place = hand_of(play.game()).position();
     const DrawList measuring(play.host().atlas());
     const auto extent = [&](std::string_view text) {
       for (const ShownText& shown : play.texts()) {

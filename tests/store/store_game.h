@@ -52,7 +52,7 @@ class StoreGame : public GardenFixture {
   }
   Deze& pip() { return *named<Deze>("Pip"); }
   GameState& state() { return play->state(); }
-  const Backpack& backpack() { return play->game().hand().backpack(); }
+  const Backpack& backpack() { return hand_of(play->game()).backpack(); }
 };
 
 }  // namespace radidode

@@ -49,8 +49,9 @@ void bank_arcade_score(Game& game) {
 
 }  // namespace
 
+Hand& hand_of(const Game& game) { return static_cast<Hand&>(game.housekeeper()); }
+
 void Hand::create() {
-  game().hand_ = this;
   game().housekeeper_ = this;
   sprite = spr_Hand;
   frame_speed = 0.2;

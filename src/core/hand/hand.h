@@ -119,4 +119,7 @@ class Hand : public GameEntity, public Housekeeper {
   int frames_in_3d_ = 0;
 };
 
+/// The hand of the game's current scene.
+Hand& hand_of(const Game& game);
+
 }  // namespace radidode

@@ -20,10 +20,10 @@ bool claims_hand(const Holdable& thing, const Hand& hand) {
 }  // namespace
 
 bool check_for_hold(const Game& game, HoldCategory category) {
-  if (!game.hand().is_free()) return false;
+  if (!hand_of(game).is_free()) return false;
   if (game.state.vout && game.state.pointer_over_side_panel()) return false;
   return game.world.find<Holdable>([&](const Holdable& other) {
-    return other.category() != category && claims_hand(other, game.hand());
+    return other.category() != category && claims_hand(other, hand_of(game));
   }) == nullptr;
 }
 

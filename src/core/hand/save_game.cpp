@@ -18,8 +18,8 @@ GardenData collect_garden(const World& world) {
 }
 
 void record_garden(const Game& game, SaveData& saved) {
-  saved = {game.state, game.hand().backpack(), collect_garden(game.world)};
-  saved.progress.lastLoginDate = game.hand().login();
+  saved = {game.state, hand_of(game).backpack(), collect_garden(game.world)};
+  saved.progress.lastLoginDate = hand_of(game).login();
 }
 
 void record_results(const Game& game, SaveData& saved) {
@@ -43,7 +43,7 @@ void load_game(Game& game) {
 void save_game(Game& game) {
   SaveStore& saves = game.saves();
   if (game.in_garden()) {
-    game.hand().bank_away_credit();
+    hand_of(game).bank_away_credit();
     record_garden(game, saves.saved);
     saves.write_saved();
   } else if (game.traits().is_minigame()) {

@@ -40,7 +40,7 @@ void ViewControl::step(Game& game) {
   if (game.in_garden() &&
       !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
     zoom(game);
-    if (!state.side_panel_out() && !game.hand().holds_something()) drag(game, was_dragging);
+    if (!state.side_panel_out() && !hand_of(game).holds_something()) drag(game, was_dragging);
   }
   drag_start_ = game.input.pointer();
 

@@ -64,7 +64,7 @@ void Good::be_carried() {
   if (!in_3d()) depth = kCarriedDepth;
   if (is_over_backpack()) {
     in_inventory = true;
-    hand().fold_in_after(1);
+    hand_of(game()).fold_in_after(1);
   } else if (is_over_store()) {
     sell_item(state().coins, sprite);
     destroy();

@@ -40,7 +40,7 @@ void ground_object::step() {
   // The hit boxes go by the entity's size, which is the cell whatever the picture.
   if (const Vec2 picture = game().host.atlas()[sprite].size; picture.x > 0) scale = kCell / picture;
   if (!placed) return fix_on_double_tap();
-  if (std::exchange(select, false)) hand().let_go();
+  if (std::exchange(select, false)) hand_of(game()).let_go();
   menu_step();
 }
 

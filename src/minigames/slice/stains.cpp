@@ -97,7 +97,7 @@ void MiniGame3_SurfaceBomb::describe(ParticleKind& drop) const {
 void MiniGame_Part(Game& game, const Juice& juice) {
   constexpr double kScatter = 45;
   const Vec2 pointer = game.view_pointer();
-  const Vec2 swipe = pointer - game.window_to_view(game.hand().pointer_trail().frames_ago(1));
+  const Vec2 swipe = pointer - game.window_to_view(hand_of(game).pointer_trail().frames_ago(1));
   auto& splatter = game.world.spawn<MiniGame3_SurfaceParticles>(pointer, juice);
   splatter.speed = length_of(swipe) / 2 + game.random.spread(1);
   splatter.direction = direction_of(swipe) + game.random.spread(kScatter);

@@ -56,7 +56,7 @@ void MainMenu::create() { set_timer(Timer::pick_quip, random().whole(1, 2)); }
 void MainMenu::destroyed() {
   if (!state().intro_shown) world().spawn<GardenTutorials>({});
   save_options(game());
-  hand().apply_display_later();
+  hand_of(game()).apply_display_later();
   if (CameraTarget* camera = game().camera_target()) camera->follow_id.reset();
 }
 

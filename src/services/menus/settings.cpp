@@ -30,7 +30,7 @@ class SettingsScreen {
     const bool possible = !menu_.game().host.platform().in_browser;
     const std::string_view choice = state_.use_3d ? "Of course!" : "Nope!";
     if (clicked(place(Column::left, 0), "Enable 3D?", possible ? choice : "No 3D for HTML5!")) {
-      if (possible) menu_.hand().request_3d_switch();
+      if (possible) hand_of(menu_.game()).request_3d_switch();
     }
   }
 
