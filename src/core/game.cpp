@@ -49,6 +49,14 @@ Overlay Game::topmost_overlay() const {
   return topmost;
 }
 
+Overlay Game::key_taker() const {
+  Overlay taker = Overlay::none;
+  for (const OverlayEntity& each : world.all<OverlayEntity>()) {
+    if (kKeyTakers.has(each.overlay())) taker = std::max(taker, each.overlay());
+  }
+  return taker;
+}
+
 bool Game::is_open(Overlays overlays) const {
   return world.find<OverlayEntity>([overlays](const OverlayEntity& each) {
     return overlays.has(each.overlay());
@@ -122,6 +130,20 @@ bool GameEntity::inCameraView() const {
 const Switch& world_button(const Game& game) {
   static constexpr Switch kIdle{};
   return game.presses.is_world() ? game.input.left() : kIdle;
+}
+
+const Switch& world_middle(const Game& game) {
+  static constexpr Switch kIdle{};
+  return game.presses.middle_is_worlds() ? game.input.middle() : kIdle;
+}
+
+int world_wheel(const Game& game) {
+  return game.presses.wheel_is_worlds() ? game.input.wheel() : 0;
+}
+
+const Input& world_keys(const Game& game) {
+  static const Input kIdle;
+  return game.presses.keys_are_worlds() ? game.input : kIdle;
 }
 
 }  // namespace radidode

@@ -35,6 +35,12 @@ class Housekeeper {
 /// One run of the game. It is in the garden, with the menu up, once it is constructed.
 /// The left button as the world sees it: idle unless the press is the world's.
 const Switch& world_button(const Game& game);
+/// The middle button as the world sees it: idle unless its press is the world's.
+const Switch& world_middle(const Game& game);
+/// The wheel's notches that the world takes; up is positive.
+int world_wheel(const Game& game);
+/// The keys as the world sees them: none while an overlay takes them.
+const Input& world_keys(const Game& game);
 
 class Game final : public Program, public Director {
  public:
@@ -70,6 +76,8 @@ class Game final : public Program, public Director {
   bool is_open(Overlays overlays) const;
   /// The highest overlay open that holds back the scene beneath it.
   Overlay topmost_overlay() const;
+  /// The highest overlay open that takes the keys, if any.
+  Overlay key_taker() const;
   void close(Overlay overlay) const;
 
   /// Null in 2D.

@@ -28,7 +28,6 @@ struct SceneState {
   double d3d_mouse_x = 0, d3d_mouse_y = 0;
   double d3d_mouse_x_last = 0;  ///< Follows it in 3D only.
   bool doubletapped = false;    ///< Every step sees a double tap exactly once.
-  HandMode control_touch_scheme = HandMode::normal;
 
   bool vout = false;               ///< The store panel is out.
   bool backpack_out = false;       ///< The backpack panel is out.

@@ -11,10 +11,14 @@ enum class HoldCategory { egg, fruit, seed, creature, item, other };
 /// A thing that competes for the hand. It passes itself: `Holdable(*this, HoldCategory::egg)`.
 class Holdable {
  public:
-  bool select = false;  ///< The hand holds it.
+  /// Whether the hand holds it: the press that picked it up is its own until it comes up.
+  bool select() const;
 
   GameEntity& entity() const { return entity_; }
   HoldCategory category() const { return category_; }
+  /// Whether, once the press comes up, it lets go of the hand itself where it lands; otherwise
+  /// the hand lets go of it as the press comes up.
+  virtual bool lands_itself() const { return false; }
 
  protected:
   Holdable(GameEntity& entity, HoldCategory category) : entity_(entity), category_(category) {}

@@ -29,6 +29,9 @@ inline constexpr Overlays kModalOverlays{Overlay::main_menu, Overlay::keyboard};
 inline constexpr Overlays kModalOrIntroduction{Overlay::main_menu, Overlay::keyboard,
                                                Overlay::introduction};
 
+/// What takes the keys from the world while it is open: the keyboard types them.
+inline constexpr Overlays kKeyTakers{Overlay::keyboard};
+
 /// The paged hints and the introduction hold back only what lies under their pages and button:
 /// every other press goes where it would without them.
 inline constexpr Overlays kPassThroughOverlays{Overlay::tutorial, Overlay::introduction};

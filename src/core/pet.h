@@ -8,8 +8,10 @@ namespace radidode {
 /// One of the player's creatures, as the hand and the camera know it.
 class Pet : public Holdable {
  public:
-  bool sss = false;          ///< The selected one, which the stats panel shows.
-  bool select_hand = false;  ///< The hand carries it.
+  bool sss = false;  ///< The selected one, which the stats panel shows.
+
+  /// Whether the hand carries it, until the press comes up.
+  bool select_hand() const { return select(); }
 
   /// Its happiness, 0 to 100.
   virtual double mood() const = 0;

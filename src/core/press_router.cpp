@@ -88,6 +88,18 @@ PressOwner PressRouter::owner_at(Vec2 point, Overlay topmost, bool on_sign) cons
   return on_sign ? PressOwner::sign : PressOwner::world;
 }
 
+void PressRouter::route_others(const Input& input, Overlay topmost, Overlay key_taker) {
+  topmost_ = topmost;
+  key_taker_ = key_taker;
+  const Vec2 pointer = input.pointer();
+  const bool under_pointer = owner_at(pointer, topmost, false) == PressOwner::world;
+  const Switch& middle = input.middle();
+  if (middle.pressed) middle_is_worlds_ = under_pointer;
+  if (topmost != Overlay::none || !(middle.held || middle.released)) middle_is_worlds_ = false;
+  const Switch& left = input.left();
+  wheel_is_worlds_ = left.held || left.released ? is_world() : under_pointer;
+}
+
 bool PressRouter::is_on(const GameEntity& control, const Rect& area, ControlKey key) const {
   if (!is_on(control) || key != control_key_) return false;
   return key != 0 || area == control_area_;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/overlay.h"
 #include "engine/input.h"
 
@@ -70,17 +71,50 @@ class PressRouter {
       owner_ = PressOwner::nobody;
     }
   }
-  /// A press of the world is taken over until it comes up: by a thing that the hand picks up or
-  /// pets, or by the camera once it moves with it. The first to take it keeps it.
-  void capture(PressOwner taker) {
-    if (owner_ == PressOwner::world) owner_ = taker;
+  /// A press of the world is taken over until it comes up, by `thing`: as `held` by the thing that
+  /// the hand picks up, as `pet` by the creature it pets, as `camera` by the camera once it moves
+  /// with it. The first to take it keeps it.
+  void capture(PressOwner taker, const GameEntity& thing) {
+    if (owner_ != PressOwner::world) return;
+    owner_ = taker_kind_ = taker;
+    taker_ = Handle<const GameEntity>(thing);
   }
-  /// The press has come up: whatever took it over lets go.
+  /// Whatever took the press over lets go of it, though the press may go on. What an overlay
+  /// held back is let go too.
   void end_capture() {
     if (is_world()) owner_ = PressOwner::world;
+    taker_ = {};
   }
 
   PressOwner owner() const { return owner_; }
+  /// Whether this thing has taken the press over, as `taker`. It keeps it while an overlay
+  /// holds the press back, until it lets go.
+  bool is_taken_by(const GameEntity& thing, PressOwner taker) const {
+    return taker_kind_ == taker && taker_.get() == &thing;
+  }
+  /// Whether this thing took the press over and an overlay open now holds it back.
+  bool holds_back(const GameEntity& thing) const {
+    return taker_.get() == &thing && owner_ != taker_kind_ && topmost_ != Overlay::none;
+  }
+  /// What has taken the press over, if it still exists.
+  const GameEntity* taker() const { return taker_.get(); }
+
+  /// The other roads, settled once a frame after the left button's. Keys go to `key_taker`, the
+  /// topmost overlay open that takes them, or else to the world. The middle button goes to what
+  /// lay under it as it went down, and keeps it until it comes up. The wheel goes to the owner of
+  /// the left button's press while there is one, or else to what lies under the pointer.
+  void route_others(const Input& input, Overlay topmost, Overlay key_taker);
+  Overlay key_taker() const { return key_taker_; }
+  bool keys_are_worlds() const { return key_taker_ == Overlay::none; }
+  bool middle_is_worlds() const { return middle_is_worlds_; }
+  bool wheel_is_worlds() const { return wheel_is_worlds_; }
+
+  /// The hand's mode, which says what a press of the world does to a creature. Each scene starts
+  /// it afresh.
+  HandMode control_touch_scheme() const { return mode_; }
+  void set_control_touch_scheme(HandMode mode) { mode_ = mode; }
+  /// Whether a press of the world pans the view, as it does unless the hand pets or kicks.
+  bool left_pans() const { return mode_ == HandMode::normal; }
   /// Window pixels.
   Vec2 start() const { return start_; }
   /// Whether the press is the world's, taken over or not.
@@ -134,6 +168,14 @@ class PressRouter {
   PressOwner owner_ = PressOwner::nobody;
   Vec2 start_{};
   Handle<const GameEntity> control_;  ///< Or the thing whose sign it is.
+  Handle<const GameEntity> taker_;    ///< What took a press of the world over.
+  PressOwner taker_kind_ = PressOwner::nobody;
+  Overlay topmost_ = Overlay::none;
+  HandMode mode_ = HandMode::normal;
+
+  Overlay key_taker_ = Overlay::none;
+  bool middle_is_worlds_ = false;
+  bool wheel_is_worlds_ = false;
   Overlay control_layer_ = Overlay::none;
   Rect control_area_{};  ///< As it was drawn in the frame that the press went down on.
   ControlKey control_key_ = 0;

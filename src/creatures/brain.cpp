@@ -95,8 +95,8 @@ void Vazud::react_to_hand() {
   if (!world_button(game()).held || std::abs(hand_of(game()).pointer_speed()) <= kSlowestSwipe)
     return;
   if (!hand_of(game()).shape().touches(centred_box())) return;
-  if (state().control_touch_scheme == HandMode::kick) take_kick();
-  if (state().control_touch_scheme == HandMode::pet) enjoy_petting();
+  if (game().presses.control_touch_scheme() == HandMode::kick) take_kick();
+  if (game().presses.control_touch_scheme() == HandMode::pet) enjoy_petting();
 }
 
 void Vazud::take_kick() {
@@ -112,7 +112,7 @@ void Vazud::enjoy_petting() {
   become_selected();
   vmood += 0.5;
   const bool crossing = is_crossing_water(sprite);
-  hand_of(game()).pet(!crossing);
+  hand_of(game()).pet(*this, !crossing);
   if (crossing) return;
 
   start_action(spr_beingpet, vsleep + 3);

@@ -48,7 +48,7 @@ void Deze::timer_fired(TimerId timer) {
 
 void Deze::begin_step() {
   set_depth();
-  if (select_hand) return;
+  if (select_hand()) return;
   vtime += 1;
   array_sprites();
   feel_needs();
@@ -57,7 +57,7 @@ void Deze::begin_step() {
 void Deze::step() {
   run_menu();
   if (!is_alive()) return;
-  if (!select_hand) {
+  if (!select_hand()) {
     vazud_brain(kWholeBrain);
     breed();
     vsleep = std::clamp(vsleep, 0.0, kLongestAction);
@@ -69,7 +69,7 @@ void Deze::step() {
 
 void Deze::end_step() {
   advance_sparks();
-  if (select_hand) return follow_hand();
+  if (select_hand()) return follow_hand();
   for (int gained = level_up_abilities(*this); gained > 0; --gained) sc_pt2(game());
   clamp_record(*this);
   if (!in_3d() && is_flight(sprite)) depth = kFlyingDepth;

@@ -13,7 +13,7 @@
 namespace radidode {
 
 void Deze::collisions() {
-  if (select_hand) return;
+  if (select_hand()) return;
   const Shape body = shape();
   if (const Block* wall = world().touching<Block>(body)) return meet_wall(*wall);
   if (speed != 0) return;
@@ -61,7 +61,7 @@ void Deze::keep_apart() {
 }
 
 void Deze::sink_by_the_sea() {
-  if (select_hand) z = 0;
+  if (select_hand()) z = 0;
   const WaterBand band = water_band_of(*this);
   if (band == WaterBand::shore && v_flying < 1 && !is_off_the_ground(sprite)) {
     z = shore_height(*this);

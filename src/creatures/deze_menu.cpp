@@ -46,7 +46,7 @@ void Deze::chosen(Spot spot) {
     take_off(ItemType::hat);
     take_off(ItemType::mask);
   } else {
-    state().control_touch_scheme = spot == Spot::top ? HandMode::pet : HandMode::kick;
+    game().presses.set_control_touch_scheme(spot == Spot::top ? HandMode::pet : HandMode::kick);
   }
 }
 

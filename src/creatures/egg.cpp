@@ -66,7 +66,7 @@ void Egg::step() {
 void Egg::end_step() {
   keep_inside_garden(*this);
   set_depth();
-  if (select) be_carried();
+  if (select()) be_carried();
   if (!is_alive()) return;
   start_hatching_if_due();
   float_in_pond();
@@ -118,7 +118,7 @@ void Egg::start_hatching_if_due() {
 void Egg::float_in_pond() {
   const bool in_pond = is_in_pond(*this);
   if (in_pond) vtime += kPondWarmth;
-  if (!in_pond || select) {
+  if (!in_pond || select()) {
     bob_ = kBob;
     return;
   }

@@ -22,7 +22,7 @@ Flower& Flower::plant_ring(Deze& owner) {
 }
 
 void Flower::end_step() {
-  if (!owner_ || owner_->lover != Lover::in_heat || owner_->select_hand) return destroy();
+  if (!owner_ || owner_->lover != Lover::in_heat || owner_->select_hand()) return destroy();
   move_to(owner_->position() + offset_);
   set_depth();
   visible = world().touching<Solid>(position()) == nullptr;

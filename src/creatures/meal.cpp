@@ -40,7 +40,7 @@ void Vazud::consider_fruit() {
 
   if (sprite == spr_sleep) return nearest->path_FruitToss();
   if (vbelly < kTooFullToStart) {
-    if (nearest->dropped || (!nearest->select && lazily_one_in(kAppetiteOdds))) start_meal();
+    if (nearest->dropped || (!nearest->select() && lazily_one_in(kAppetiteOdds))) start_meal();
   } else if (nearest->dropped) {
     start_action(spr_shakehead, 200);
     nearest->path_FruitToss();

@@ -21,14 +21,15 @@ bool Carriable::is_picture_pointed_at(Vec2 shown_size) const {
 
 bool Carriable::follow_hand() {
   constexpr Vec2 kBelowPointer{0, 15};
-  if (input().left().held) {
+  // Under an overlay that came over its press, it waits in the hand.
+  if (game().presses.holds_back(*this)) return false;
+  if (world_button(game()).held) {
     move_to(state().ground_pointer() + kBelowPointer);
   } else {
-    select = false;
     dropped = true;
     hand_of(game()).let_go();
   }
-  return select;
+  return select();
 }
 
 void Carriable::throw_if_dropped() {

@@ -12,6 +12,9 @@ class Carriable : public GameEntity, public Holdable {
  protected:
   explicit Carriable(HoldCategory kind) : Holdable(*this, kind) {}
 
+  /// It lets go in its end-step, as `follow_hand` finds the button up.
+  bool lands_itself() const final { return true; }
+
   /// A carried thing is drawn in front of nearly everything.
   static constexpr double kCarriedDepth = -9996;
 
@@ -27,7 +30,7 @@ class Carriable : public GameEntity, public Holdable {
   bool is_picture_pointed_at(Vec2 shown_size) const;
 
   /// For a held thing's end-step: hangs it below the pointer, or lets it go when the button is up.
-  /// Answers whether it is still held.
+  /// Answers whether it is still held and free to move: under an overlay it waits.
   bool follow_hand();
   bool is_over_store() const { return state().vout && is_over_side_panel(); }
   bool is_over_backpack() const { return state().backpack_out && is_over_side_panel(); }

@@ -94,7 +94,7 @@ void StoreController::draw_gui(DrawList& out) {
 }
 
 void StoreController::draw_side_panels(DrawList& out) {
-  draw_hand_mode(out, state().control_touch_scheme);
+  draw_hand_mode(out, game().presses.control_touch_scheme());
   backpack_.draw(out, list_);
   store_.draw(out, list_);
   if (!store_.is_showing() && !backpack_.is_showing()) draw_side_buttons(*this, out);

@@ -31,7 +31,7 @@ class HandTest : public BareGame {
     move(kSpot);
     button(true);
     int frames = 0;
-    for (; !pet.select_hand && frames < 60; ++frames) wait(1);
+    for (; !pet.select_hand() && frames < 60; ++frames) wait(1);
     button(false);
     wait(30);
     return frames % 60;
@@ -54,14 +54,14 @@ TEST_F(HandTest, AHoldPicksACreatureUpUnlessSomethingIsInTheWay) {
   auto& pet = game->world.spawn<TestPet>(kSpot);
   EXPECT_EQ(frames_to_pick_up(pet), 15);
   EXPECT_TRUE(pet.sss);
-  EXPECT_FALSE(pet.select_hand || hand_of(*game).holds_something());
+  EXPECT_FALSE(pet.select_hand() || hand_of(*game).holds_something());
   EXPECT_EQ(frames_to_pick_up(pet), 10);
 
-  state().control_touch_scheme = HandMode::kick;
+  game->presses.set_control_touch_scheme(HandMode::kick);
   EXPECT_EQ(frames_to_pick_up(pet), 0);
   tap({50, 50});
   tap({50, 50});
-  EXPECT_EQ(state().control_touch_scheme, HandMode::normal);
+  EXPECT_EQ(game->presses.control_touch_scheme(), HandMode::normal);
 
   game->world.spawn<TestFruit>(kSpot);
   EXPECT_EQ(frames_to_pick_up(pet), 0);

@@ -130,7 +130,7 @@ TEST_P(Handling, ACarriedCreatureDoesNotAgeAndCanBePackedAndUnpacked) {
   add_creature().name = "Pocket";
   begin();
   play->hold(on_creature(), 20);
-  ASSERT_TRUE(creature().select_hand);
+  ASSERT_TRUE(creature().select_hand());
   const double age = creature().vtime;
   play->state().backpack_out = true;
   play->glide({100, 300});

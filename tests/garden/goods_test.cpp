@@ -21,9 +21,9 @@ class Goods : public testing::TestWithParam<View> {
 TEST_P(Goods, AFruitIsTakenInTheFifthFrameAndDroppedOnce) {
   Fruit& fruit = lay(spr_Fruit_Blue);
   play.hold(play.pixel_of(kDrySpot), 4);
-  EXPECT_FALSE(fruit.select);
+  EXPECT_FALSE(fruit.select());
   play.wait(1);
-  EXPECT_TRUE(fruit.select);
+  EXPECT_TRUE(fruit.select());
 
   play.wait(60);
   play.release();
@@ -93,7 +93,7 @@ TEST_P(Goods, TheStoreBuysAndTheBackpackKeepsWhatIsCarriedOverThem) {
 TEST_P(Goods, ABallFliesOnAfterTheHandAndComesToRest) {
   Ball& ball = play.world().spawn<Ball>(kDrySpot);
   play.hold(play.pixel_of(kDrySpot));
-  ASSERT_TRUE(ball.select);
+  ASSERT_TRUE(ball.select());
   for (int frame = 0; frame < 6; ++frame) {
     play.move(play.pixel_of(kDrySpot) - Vec2(15 * frame, 0));
     if (frame == 3) play.release();
@@ -107,7 +107,7 @@ TEST_P(Goods, AToyLetGoOnThePayingSpotTurnsIntoCoins) {
   const Handle<TV> set = play.world().spawn<TV>(kDrySpot);
   const double coins = play.state().coins;
   play.hold(play.pixel_of(kDrySpot));
-  ASSERT_TRUE(set->select);
+  ASSERT_TRUE(set->select());
   // In 2D the spot lies on the lawn, which scrolls while something is carried.
   constexpr Vec2 kSpot{220, 54};
   play.move(GetParam() == View::flat ? play.pixel_of(kSpot) : kSpot);

@@ -137,7 +137,7 @@ TEST_P(Props, ADoubleTapFixesTheNearestBagAndFreesTheHand) {
   Fruit& fruit = play.world().spawn<Fruit>({620, 300});
   play.wait(60);
   play.hold(play.window_position(fruit), 20);
-  EXPECT_TRUE(fruit.select);
+  EXPECT_TRUE(fruit.select());
   play.release();
 }
 

@@ -54,7 +54,7 @@ TEST_F(Presses, ATapOnAPanelActsOnThePanelAloneHoweverLongItLasts) {
   play->click("30");
   play->wait(5);
   ASSERT_TRUE(seed);
-  EXPECT_FALSE(seed->select);
+  EXPECT_FALSE(seed->select());
   EXPECT_EQ(state().coins, coins - 30);
 
   use("Close");
@@ -90,7 +90,7 @@ TEST_F(Presses, AQuickYesToASaleIsThatAnswerAndNoDoubleTap) {
   play->click("Yes");
   play->wait(5);
   EXPECT_EQ(named<Deze>("Pip"), nullptr);
-  EXPECT_EQ(state().control_touch_scheme, HandMode::normal);
+  EXPECT_EQ(play->game().presses.control_touch_scheme(), HandMode::normal);
 }
 
 TEST_F(Presses, ADoubleTapOpensTheNearestMenuOnly) {
@@ -207,7 +207,7 @@ TEST_F(Presses, ABagIsTakenWhereItShowsAndWhereAFingerLands) {
   play->wait(120);
   const Vec2 near_top = play->game().to_view(seed->position_3d() + Vec3(0, 0, 26));
   play->hold(near_top, 6);
-  EXPECT_TRUE(seed->select);
+  EXPECT_TRUE(seed->select());
   play->release();
   play->wait(30);
 
@@ -215,7 +215,7 @@ TEST_F(Presses, ABagIsTakenWhereItShowsAndWhereAFingerLands) {
   play->wait(2);
   play->touch(0, play->window_position(*seed));
   play->wait(6);
-  EXPECT_TRUE(seed->select);
+  EXPECT_TRUE(seed->select());
   play->lift(0);
 }
 
@@ -247,7 +247,7 @@ TEST_P(UnderPages, AHoldStillCarriesACreature) {
   const Vec2 start = pip().position();
   play->hold(play->window_position(pip()), 40);
   play->glide(play->window_position(pip()) + Vec2(0, 60), 20);
-  EXPECT_TRUE(pip().select_hand);
+  EXPECT_TRUE(pip().select_hand());
   play->release();
   play->wait(2);
   EXPECT_GT(pip().y, start.y + 30);
@@ -264,7 +264,7 @@ TEST_P(UnderPages, AHoldStillCarriesACreature) {
     play->touch(0, held - Vec2(0, 3 * step));
     play->wait(1);
   }
-  EXPECT_TRUE(pip().select_hand);
+  EXPECT_TRUE(pip().select_hand());
   play->lift(0);
 }
 

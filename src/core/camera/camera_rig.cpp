@@ -71,9 +71,8 @@ void Viewer::step() {
 void Viewer::draw(DrawList& /*out*/) {
   const Vec2 pointer = game().view_pointer();
   const Vec2 travel = pointer - std::exchange(last_pointer_, pointer);
-  const bool left_pans =
-      !game().traits().is_arena() && state().control_touch_scheme == HandMode::normal;
-  const bool dragging = input().middle().held ||
+  const bool left_pans = !game().traits().is_arena() && game().presses.left_pans();
+  const bool dragging = world_middle(game()).held ||
                         (left_pans && world_button(game()).held && !input().touch(1).finger().held);
   v_m_time2 = dragging ? v_m_time2 + 1 : 0;
   if (!may_pan()) return;
@@ -82,7 +81,7 @@ void Viewer::draw(DrawList& /*out*/) {
   const auto pan = [&](double moved, double place, double limit, double& glide) {
     if ((moved < -1 && place < limit) || (moved > 1 && place > 0 && length_of(travel) > 3)) {
       glide = -moved;
-      game().presses.capture(PressOwner::camera);
+      game().presses.capture(PressOwner::camera, *this);
     }
   };
   const Rect area = pan_area(game());
@@ -103,9 +102,7 @@ void Viewer::zoom_out(double stride) {
 bool Viewer::may_pan() const {
   constexpr int kDelay = 5;
   return v_m_time2 > kDelay && !state().pointer_over_side_panel() &&
-         game().presses.owner() != PressOwner::held && !game().camera_target()->is_following() &&
-         // The middle button pans too, and the press router knows only the left.
-         !game().is_open({Overlay::bulletin, Overlay::keyboard});
+         game().presses.owner() != PressOwner::held && !game().camera_target()->is_following();
 }
 
 Camera CameraTarget::camera() const {
@@ -139,9 +136,8 @@ void CameraTarget::destroyed() { viewer_->destroy(); }
 
 void CameraTarget::step() {
   const Rect area = pan_area(game());
-  if (game().traits().pans_by_keys && !game().is_open(Overlay::keyboard)) {
-    move_by(key_pan(input(), Rect::at(position(), {}), area));
-  }
+  if (game().traits().pans_by_keys)
+    move_by(key_pan(world_keys(game()), Rect::at(position(), {}), area));
   if (!state().side_panel_out()) move_by({take_glide(xspeed), take_glide(yspeed)});
   if (game().traits().is_arena()) stay_over(area);
 }

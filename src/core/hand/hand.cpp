@@ -29,7 +29,9 @@ bool key_switches_3d(const Game& game) {
   const bool has_the_key = platform.system == System::windows ||
                            platform.system == System::gnu_linux ||
                            platform.system == System::android;
-  return has_the_key && !platform.in_browser && !game.is_open(kModalOverlays) &&
+  // Under the menu the view stays as it will be entered.
+  return has_the_key && !platform.in_browser && game.presses.keys_are_worlds() &&
+         !game.is_open(Overlay::main_menu) &&
          (game.in_garden() || game.traits().kind == SceneKind::contest);
 }
 
@@ -119,7 +121,7 @@ void Hand::timer_fired(TimerId timer) {
 void Hand::key_events() {
   if (input().pressed(Key::m) && key_switches_3d(game())) toggle_3d_choice();
 
-  const bool typing = game().is_open(Overlay::keyboard);
+  const bool typing = game().presses.key_taker() == Overlay::keyboard;
   if (input().pressed(Key::escape)) {
     save_for_key();
     if (!typing) go_back();

@@ -35,11 +35,11 @@ class Hand : public GameEntity, public Housekeeper {
   // A press of the world, as the things of the world take it over. Every release ends it.
 
   /// The thing is in the hand until the press comes up.
-  void take(Holdable& thing);
+  void take(const Holdable& thing);
   /// Lets go of what it holds while the press goes on.
   void let_go() { game().presses.end_capture(); }
-  /// The press is petting a creature; the hand takes the petting pose unless `pose` is false.
-  void pet(bool pose);
+  /// The press is petting the creature; the hand takes the petting pose unless `pose` is false.
+  void pet(const GameEntity& creature, bool pose);
 
   /// Applies the display choice at the next end-step.
   void apply_display_later() { v_switch = true; }

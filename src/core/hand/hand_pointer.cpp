@@ -26,10 +26,14 @@ constexpr double kFullCharge = 225;
 void Hand::route_press() {
   const Overlay topmost = game().topmost_overlay();
   PressRouter& presses = game().presses;
-  if (!input().left().pressed) return presses.hold_back(topmost);
-  const Vec2 pointer = input().pointer();
-  const SignUnder sign = SignMenu::sign_at(world(), game().window_to_view(pointer));
-  presses.settle(pointer, topmost, sign.thing, sign.spot);
+  if (input().left().pressed) {
+    const Vec2 pointer = input().pointer();
+    const SignUnder sign = SignMenu::sign_at(world(), game().window_to_view(pointer));
+    presses.settle(pointer, topmost, sign.thing, sign.spot);
+  } else {
+    presses.hold_back(topmost);
+  }
+  presses.route_others(input(), topmost, game().key_taker());
 }
 
 void Hand::begin_step() {
@@ -69,13 +73,10 @@ bool Hand::is_free() const {
          !(camera != nullptr && camera->follow_id);
 }
 
-void Hand::take(Holdable& thing) {
-  thing.select = true;
-  game().presses.capture(PressOwner::held);
-}
+void Hand::take(const Holdable& thing) { game().presses.capture(PressOwner::held, thing.entity()); }
 
-void Hand::pet(bool pose) {
-  game().presses.capture(PressOwner::pet);
+void Hand::pet(const GameEntity& creature, bool pose) {
+  game().presses.capture(PressOwner::pet, creature);
   if (pose) sprite = spr_HandPet;
 }
 
@@ -91,16 +92,15 @@ void Hand::charge_pick_up() {
   if (pet == nullptr) return;
   if (shape().bounds().distance_to(pet->entity().shape().bounds()) >= kPickUpReach) return;
 
-  const HandMode mode = state().control_touch_scheme;
+  const HandMode mode = game().presses.control_touch_scheme();
   if (vazud_hold_timer < kFullCharge && mode != HandMode::pet && mode != HandMode::kick) {
     vazud_hold_timer += kChargeRate;
   }
   if (vazud_hold_timer <= kChargeNeeded || pet->is_being_petted()) return;
 
   vazud_hold_timer = 0;
-  game().presses.capture(PressOwner::held);
+  take(*pet);
   select_only(world(), pet);
-  pet->select_hand = true;
   pet->entity().move_to({x, y + 25});
   pet->picked_up();
 }
@@ -110,16 +110,21 @@ void Hand::release() {
     tap = 0;
     close_menus_around();
   }
-  game().presses.end_capture();
+  // A carried thing lets go of the press itself, where it lands, later in this frame.
+  const auto lands_itself = [this](const Holdable& thing) {
+    return thing.lands_itself() && thing.select();
+  };
+  if (world().find<Holdable>(lands_itself) == nullptr) game().presses.end_capture();
   vazud_hold_timer = 0;
-  for (Pet& pet : world().all<Pet>()) pet.select_hand = false;
 }
 
 void Hand::close_menus_around() {
   const auto is_under = [this](const Pet& pet) {
     return pet.entity().centred_box().surrounds(position());
   };
-  if (world().find<Pet>(is_under) == nullptr) state().control_touch_scheme = HandMode::normal;
+  if (world().find<Pet>(is_under) == nullptr) {
+    game().presses.set_control_touch_scheme(HandMode::normal);
+  }
   SignMenu::dismiss_around(world(), position());
 }
 
@@ -135,10 +140,11 @@ void Hand::place_by_arrow_keys() {
   if (!in_3d()) return;
   constexpr Vec2 kInset{127, 52};
   const Rect& view = world().view;
-  if (input().held(Key::right)) move_to({view.right, view.top + kInset.y});
-  if (input().held(Key::left)) move_to({view.left, view.top + kInset.y});
-  if (input().held(Key::up)) move_to({view.left + kInset.x, view.top});
-  if (input().held(Key::down)) move_to({view.left + kInset.x, view.bottom});
+  const Input& keys = world_keys(game());
+  if (keys.held(Key::right)) move_to({view.right, view.top + kInset.y});
+  if (keys.held(Key::left)) move_to({view.left, view.top + kInset.y});
+  if (keys.held(Key::up)) move_to({view.left + kInset.x, view.top});
+  if (keys.held(Key::down)) move_to({view.left + kInset.x, view.bottom});
 }
 
 void Hand::draw_hold_discs(DrawList& out) const {

@@ -13,7 +13,7 @@ bool claims_hand(const Holdable& thing, const Hand& hand) {
   if (thing.category() == HoldCategory::other) return false;
   const double share = thing.category() == HoldCategory::fruit ? 1 : 0.5;
   const GameEntity& entity = thing.entity();
-  return thing.select ||
+  return thing.select() ||
          hand.shape().touches(Rect::around(entity.position(), entity.size() * share));
 }
 

@@ -36,9 +36,7 @@ void ViewControl::step(Game& game) {
     mouse_xspeed = mouse_yspeed = 0;
     return;
   }
-  // The wheel and a pinch are no presses of the left button, so the overlays hold them back here.
-  if (game.in_garden() &&
-      !game.is_open({Overlay::keyboard, Overlay::main_menu, Overlay::bulletin})) {
+  if (game.in_garden()) {
     zoom(game);
     if (!state.side_panel_out() && !hand_of(game).holds_something()) drag(game, was_dragging);
   }
@@ -46,10 +44,10 @@ void ViewControl::step(Game& game) {
 
   Rect& view = game.world.view;
   view = view.moved({take_glide(mouse_xspeed), take_glide(mouse_yspeed)});
-  if (game.traits().pans_by_keys && !game.is_open(Overlay::keyboard)) {
+  if (game.traits().pans_by_keys) {
     constexpr double kMargin = 250;
     const Rect garden{0, 0, state.garden_width, 2 * state.garden_height};
-    view = view.moved(key_pan(game.input, view, garden.grown(kMargin)));
+    view = view.moved(key_pan(world_keys(game), view, garden.grown(kMargin)));
   }
 }
 
@@ -68,8 +66,8 @@ void ViewControl::carry_scroll(Game& game) {
 void ViewControl::zoom(Game& game) {
   constexpr double kLeastPinch = 6;
   Rect& view = game.world.view;
-  if (game.input.wheel() > 0) zoom_in(view);
-  if (game.input.wheel() < 0) zoom_out(view);
+  if (world_wheel(game) > 0) zoom_in(view);
+  if (world_wheel(game) < 0) zoom_out(view);
 
   const std::optional<double> span = pinch_span(game);
   if (!span) return;
@@ -80,9 +78,9 @@ void ViewControl::zoom(Game& game) {
 
 void ViewControl::drag(Game& game, bool was_dragging) {
   const auto is_held = [](const Switch& button) { return button.held && !button.pressed; };
-  const bool left_pans = game.state.control_touch_scheme == HandMode::normal;
+  const bool left_pans = game.presses.left_pans();
   // A drag follows the pointer into the frame that lets go too.
-  dragging_ = is_held(game.input.middle()) || (left_pans && is_held(world_button(game)));
+  dragging_ = is_held(world_middle(game)) || (left_pans && is_held(world_button(game)));
   if (!dragging_ && !was_dragging) return;
   if (!was_dragging) recent_pulls_ = {};
 

@@ -190,7 +190,7 @@ Rect SignMenu::question_box(const DrawList& out) const {
 
 void SignMenu::ask_to_confirm() {
   vazud_menu = MenuPage::yes_no;
-  owner_.state().control_touch_scheme = HandMode::normal;
+  owner_.game().presses.set_control_touch_scheme(HandMode::normal);
 }
 
 bool SignMenu::is_tapped() const {

@@ -80,7 +80,7 @@ void Fruit::step() {
 }
 
 void Fruit::collisions() {
-  if (speed == 0 && !select && !createdbybush) {
+  if (speed == 0 && !select() && !createdbybush) {
     roll_clear_of<StoneDude>(*this);
     roll_clear_of<bush>(*this);
   }
@@ -89,7 +89,7 @@ void Fruit::collisions() {
 
 void Fruit::end_step() {
   be_carried();
-  floating = !select && (is_in_pond(*this) || (drive && !createdbybush));
+  floating = !select() && (is_in_pond(*this) || (drive && !createdbybush));
   if (!createdbybush) bob();
   go_with_water();
   vanish_if_used_up();
@@ -121,7 +121,7 @@ void Fruit::make_room() {
 }
 
 void Fruit::bob() {
-  if (select) bob_ = kBob;
+  if (select()) bob_ = kBob;
   if (floating) bob_.advance();
 }
 

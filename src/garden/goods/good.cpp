@@ -40,14 +40,15 @@ void Good::answer_hold(bool may_be_taken) {
                                       is_picture_pointed_at(size() * d3d_Scale)));
 
   if (pressed_long && may_be_taken && hand_move < kRubPerMove &&
-      state().control_touch_scheme != HandMode::pet && check_for_hold(game(), category())) {
+      game().presses.control_touch_scheme() != HandMode::pet &&
+      check_for_hold(game(), category())) {
     take_hold();
   }
   count_rubbing(pressed_long);
 }
 
 void Good::count_rubbing(bool pressed_long) {
-  if (select || state().d3d_mouse_x == state().d3d_mouse_x_last) return;
+  if (select() || state().d3d_mouse_x == state().d3d_mouse_x_last) return;
   if (pressed_long) hand_move += kRubPerMove;
   // The count outlasts the press, and waits under the menu and the keyboard.
   if (hand_move <= kRubPerDrag || game().is_open(kModalOverlays)) return;
@@ -58,8 +59,7 @@ void Good::count_rubbing(bool pressed_long) {
 void Good::be_carried() {
   set_depth();
   dropped = false;
-  // A carried thing reads the button itself: under the menu or the keyboard it waits.
-  if (!select || game().is_open(kModalOverlays) || !follow_hand()) return;
+  if (!select() || !follow_hand()) return;
 
   if (!in_3d()) depth = kCarriedDepth;
   if (is_over_backpack()) {

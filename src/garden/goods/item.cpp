@@ -31,7 +31,7 @@ void Item::step() {
 
 void Item::end_step() {
   be_carried();
-  floating = !select && is_in_pond(*this);
+  floating = !select() && is_in_pond(*this);
   go_with_water();
 }
 

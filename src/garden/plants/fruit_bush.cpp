@@ -96,7 +96,7 @@ void FruitBush::chosen(Spot spot) {
     state().coins += kChopPay;
     destroy();
   } else {
-    state().control_touch_scheme = HandMode::pet;
+    game().presses.set_control_touch_scheme(HandMode::pet);
   }
 }
 

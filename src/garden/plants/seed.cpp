@@ -57,8 +57,8 @@ void Seed::step() {
 void Seed::end_step() {
   keep_inside_garden(*this);
   be_carried();
-  floating = !select && (is_in_pond(*this) || water_band_of(*this) != WaterBand::lawn);
-  if (select) bob_ = kBob;
+  floating = !select() && (is_in_pond(*this) || water_band_of(*this) != WaterBand::lawn);
+  if (select()) bob_ = kBob;
   if (floating) bob_.advance();
 }
 
@@ -87,7 +87,7 @@ bool Seed::is_crowded() const {
 
 void Seed::grow() {
   if (!floating && (v_time > kRootingAge || !is_crowded())) ++v_time;
-  if (select) --v_time;
+  if (select()) --v_time;
 }
 
 void Seed::become_bush() {
@@ -102,7 +102,7 @@ void Seed::become_bush() {
 void Seed::be_carried() {
   set_depth();
   dropped = false;
-  if (!select || !follow_hand()) return;
+  if (!select() || !follow_hand()) return;
 
   depth = kCarriedDepth;
   if (is_over_store()) {

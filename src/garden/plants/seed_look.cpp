@@ -28,7 +28,7 @@ void Seed::draw_notes(DrawList& out) {
 }
 
 void Seed::draw_flat(DrawList& out) const {
-  if (select) out.ring({position(), size().x / 2}, kRingPaint, 2);
+  if (select()) out.ring({position(), size().x / 2}, kRingPaint, 2);
   if (stage_ > 0) {
     return out.sprite(spr_bg_bush3, position(),
                       {.frame = frame, .scale = Vec2(kScalePerStage * stage_)});
@@ -38,7 +38,7 @@ void Seed::draw_flat(DrawList& out) const {
 }
 
 void Seed::draw_upright(DrawList& out) const {
-  if (select) {
+  if (select()) {
     draw_cylinder(out, {.sprite = spr_seed_ring, .paint = kRingPaint},
                   {centred_box(), z - 5, z + 5}, {.segments = 12, .closed = false});
   }

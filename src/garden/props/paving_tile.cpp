@@ -40,7 +40,7 @@ void ground_object::step() {
   // The hit boxes go by the entity's size, which is the cell whatever the picture.
   if (const Vec2 picture = game().host.atlas()[sprite].size; picture.x > 0) scale = kCell / picture;
   if (!placed) return fix_on_double_tap();
-  if (std::exchange(select, false)) hand_of(game()).let_go();
+  if (select()) hand_of(game()).let_go();
   menu_step();
 }
 
@@ -52,7 +52,7 @@ void ground_object::end_step() {
   }
   set_depth();
   dropped = false;
-  if (select) return drag_over_grid();
+  if (select()) return drag_over_grid();
   bob_if_afloat();
   take_hold_on_press(cell(), Vec2(kBagSize * d3d_Scale));
 }
@@ -60,7 +60,7 @@ void ground_object::end_step() {
 void ground_object::draw(DrawList& out) {
   if (!inCameraView()) return;
   if (placed) return draw_paving(out);
-  if (select) draw_preview(out);
+  if (select()) draw_preview(out);
   draw_bag(out);
 }
 

@@ -31,7 +31,7 @@ void Toy::collisions() {
 void Toy::end_step() {
   set_depth();
   dropped = false;
-  if (select && follow_hand()) {
+  if (select() && follow_hand()) {
     depth = kCarriedDepth;
   } else if (is_lost()) {
     move_to(game().random_lawn_point());
@@ -54,7 +54,7 @@ Ball::Ball() : Toy(spr_ball) { friction = 0.2; }
 void Ball::collisions() {
   constexpr double kKickSpeed = 3;
   Toy::collisions();
-  if (select) return;
+  if (select()) return;
   if (const Pet* kicker = world().touching<Pet>(shape())) {
     head_for(2.0 * position() - kicker->entity().position(), kKickSpeed);
   }
