@@ -165,6 +165,11 @@ browserTest('a phone plays by touch and saves when hidden', async ({tab, address
   await tab.touch(FRUIT_PRICE);
   await tab.find(/^470$/);
   await shoot('phone');
+  await tab.resize(390, 844, 1.5);
+  await tab.find(/^Turn your phone sideways$/);
+  await shoot('phone_upright');
+  await tab.resize(844, 390, 1.5);
+  await tab.find(/^470$/);
   assert.match(await tab.saved(), /^amount=500$/m);
   await tab.run(() => {
     Object.defineProperty(document, 'hidden', {value: true});
@@ -211,6 +216,10 @@ browserTest('the page keeps its keys, and reports a failed save and the end',
   await skipIntroduction(tab);
   assert.equal(await tab.load(address), 'playing');
   await tab.click(/^Enter Garden$/);
+  await tab.resize(400, 800);  // A desktop's window, narrowed: there is nothing to turn.
+  await tab.find(/^Widen the window to play$/);
+  await shoot('narrow_window');
+  await tab.resize(960, 540);
 
   const kept = ([key, keyCode], ctrlKey = false) => tab.run(
       (event) => !dispatchEvent(new KeyboardEvent('keydown', {...event, cancelable: true})),
