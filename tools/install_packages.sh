@@ -6,7 +6,7 @@ packages_of() {
   case $1 in
     build)
       echo g++ make cmake ninja-build pkgconf
-      echo libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev
+      echo libsdl2-dev libsdl2-mixer-dev libasound2-dev libgles-dev libegl-dev
       echo libglm-dev libstb-dev libfmt-dev libfast-float-dev libbenchmark-dev
       echo librsvg2-bin libpng-dev libfontconfig-dev fonts-quicksand
       echo abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base

@@ -28,12 +28,21 @@ export async function serve(folder, port) {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
   return {server, address: `http://127.0.0.1:${server.address().port}/`};
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [folder, port] = process.argv.slice(2);
-  const {address} = await serve(folder, Number(port));
-  console.log(`Play at ${address} (Ctrl+C stops the server)`);
+  try {
+    const {address} = await serve(folder, Number(port));
+    console.log(`Play at ${address} (Ctrl+C stops the server)`);
+  } catch (error) {
+    if (error.code !== 'EADDRINUSE') throw error;
+    console.error(`Port ${port} is taken. Choose another, as in: make serve PORT=${Number(port) + 1}`);
+    process.exitCode = 1;
+  }
 }

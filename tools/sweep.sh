@@ -42,13 +42,17 @@ else
 fi
 
 status=0
+echo "Playing ${#runs[@]} sets, $jobs at a time; each is named as it finishes."
+# shellcheck disable=SC2016
 printf '%s\n' "${runs[@]}" |
-  xargs -P "$jobs" -L 1 sh -c \
-    '"$0" --out "$1" --display "$2" --platform "$3" --view "$4" >"$1/$2-$3-$4.out" 2>&1' \
+  xargs -P "$jobs" -L 1 sh -c '
+    log="$1/$2-$3-$4.out"
+    "$0" --out "$1" --display "$2" --platform "$3" --view "$4" >"$log" 2>&1 && played=0 || played=$?
+    grep -h "screens," "$log" || echo "$2-$3-$4: stopped with status $played"
+    exit $played' \
     "$sweep" "$out" || status=$?
 cat "$out"/*.out >"$out/faults.log"
 grep -h '^FAULT' "$out/faults.log" | sort || true
-grep -h 'screens,' "$out/faults.log" | sort
 grep -h '^error' "$out/faults.log" || true
 echo "Sheets are in $out; each .txt file says which screen stands where."
 exit $status

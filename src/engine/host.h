@@ -20,6 +20,7 @@ enum class System { gnu_linux, windows, android, ios, tizen, other };
 struct Platform {
   System system = System::gnu_linux;
   bool in_browser = false;
+  bool touch_screen = false;  ///< Known in a browser only.
 
   /// Also in a phone's browser.
   bool is_phone() const { return system == System::android || system == System::ios; }

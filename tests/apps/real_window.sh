@@ -10,7 +10,8 @@ export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 # The desktop's own libraries keep a little to the end; the headless tests look for leaks.
 export LSAN_OPTIONS=detect_leaks=0
-# A test may set another screen size before it sources this.
+# A test may set another screen size before it sources this, and name a file for what the game
+# prints (game_says) before it starts the game.
 readonly width=${width:-960} height=${height:-540}
 
 fail() { echo "FAILED: $*" >&2 && exit 1; }
@@ -52,7 +53,7 @@ start_game() {
   DISPLAY=:$(<display)
   export DISPLAY
 
-  "$game" &
+  "$game" 2>>"${game_says:-/dev/stderr}" &
   game_process=$!
   eventually has_window || fail "no window opened"
 }

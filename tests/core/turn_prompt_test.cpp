@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "support/drawn.h"
@@ -19,31 +21,40 @@ struct Opening : PreparedFiles, Driver {
   bool asks_to_turn() { return game().is_open(Overlay::turn_prompt); }
 };
 
-TEST(TurnPrompt, AnUprightPhoneIsAskedToTurnInWordsItCanRead) {
+TEST(TurnPrompt, AnUprightWindowIsAskedToTurnOrWidenInWordsItCanRead) {
+  constexpr std::string_view kTurn = "Turn your phone sideways";
+  constexpr std::string_view kWiden = "Widen the window to play";
+  constexpr Platform kTouchBrowser{.in_browser = true, .touch_screen = true};
+  constexpr Platform kWindowsBrowser{System::windows, true};
   const struct {
     Platform platform;
     Pixels window;
-    bool asks;
+    std::string_view asks;  ///< Empty for nothing.
   } kCases[] = {
-      {kBrowser, {390, 844}, true},
-      {kBrowser, {360, 640}, true},
-      {kBrowser, {412, 915}, true},
-      {{System::android}, {390, 844}, true},
-      {{System::android, true}, {360, 640}, true},
+      {kTouchBrowser, {390, 844}, kTurn},
+      {kTouchBrowser, {360, 640}, kTurn},
+      {kTouchBrowser, {412, 915}, kTurn},
+      {{System::android}, {390, 844}, kTurn},
+      {{System::android, true}, {360, 640}, kTurn},
+      {{System::ios, true}, {390, 844}, kTurn},
+      // A desktop browser without a touch screen, made narrow.
+      {kBrowser, {360, 640}, kWiden},
+      {kWindowsBrowser, {412, 915}, kWiden},
+      {kWindowsBrowser, {700, 1000}, kWiden},
       // Lying down, large enough to read upright, or a desktop's own window.
-      {kBrowser, {844, 390}, false},
-      {kBrowser, {932, 340}, false},
-      {kBrowser, {960, 540}, false},
-      {kBrowser, {1080, 1920}, false},
-      {{System::gnu_linux}, {390, 844}, false},
+      {kTouchBrowser, {844, 390}, {}},
+      {kBrowser, {932, 340}, {}},
+      {kBrowser, {960, 540}, {}},
+      {kTouchBrowser, {1080, 1920}, {}},
+      {{System::gnu_linux}, {390, 844}, {}},
   };
   for (const auto& [platform, window, asks] : kCases) {
     Opening play({.platform = platform, .display = window});
     const std::string shape = std::to_string(window.x) + "x" + std::to_string(window.y);
-    ASSERT_EQ(play.asks_to_turn(), asks) << shape;
-    if (!asks) continue;
+    ASSERT_EQ(play.asks_to_turn(), !asks.empty()) << shape;
+    if (asks.empty()) continue;
     const LowestLine lowest = lowest_line(play.game().picture());
-    EXPECT_EQ(lowest.text, "Turn your phone sideways") << "nothing else shows above it, " << shape;
+    EXPECT_EQ(lowest.text, asks) << "nothing else shows above it, " << shape;
     EXPECT_GE(lowest.height, kReadable) << shape;
   }
 }

@@ -1,9 +1,11 @@
 // usage: node site_test.mjs SITE SCREENSHOT_FOLDER
 
 import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
 import {mkdirSync, readdirSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {test} from 'node:test';
+import {fileURLToPath} from 'node:url';
 
 import {serve} from '../../tools/serve.mjs';
 import {Chromium} from './chromium.mjs';
@@ -49,6 +51,18 @@ function sizeOf(path) {
 test('the whole site is at most 10 MB', (context) => {
   context.diagnostic(`${sizeOf(site)} bytes`);
   assert.ok(sizeOf(site) <= 10_000_000);
+});
+
+test('a port in use is named, with the way to choose another', async (context) => {
+  const {server} = await serve(site, 0);
+  context.after(() => server.close());
+  const {port} = server.address();
+  const program = fileURLToPath(new URL('../../tools/serve.mjs', import.meta.url));
+  const served = spawnSync(process.execPath, [program, site, String(port)],
+                           {encoding: 'utf8', timeout: 30_000});
+  assert.equal(served.status, 1);
+  assert.equal(served.stderr,
+               `Port ${port} is taken. Choose another, as in: make serve PORT=${port + 1}\n`);
 });
 
 /** Turns the pages of the hint that shows, and closes it. */
@@ -151,6 +165,11 @@ browserTest('a phone plays by touch and saves when hidden', async ({tab, address
   await tab.touch(FRUIT_PRICE);
   await tab.find(/^470$/);
   await shoot('phone');
+  await tab.resize(390, 844, 1.5);
+  await tab.find(/^Turn your phone sideways$/);
+  await shoot('phone_upright');
+  await tab.resize(844, 390, 1.5);
+  await tab.find(/^470$/);
   assert.match(await tab.saved(), /^amount=500$/m);
   await tab.run(() => {
     Object.defineProperty(document, 'hidden', {value: true});
@@ -197,6 +216,10 @@ browserTest('the page keeps its keys, and reports a failed save and the end',
   await skipIntroduction(tab);
   assert.equal(await tab.load(address), 'playing');
   await tab.click(/^Enter Garden$/);
+  await tab.resize(400, 800);  // A desktop's window, narrowed: there is nothing to turn.
+  await tab.find(/^Widen the window to play$/);
+  await shoot('narrow_window');
+  await tab.resize(960, 540);
 
   const kept = ([key, keyCode], ctrlKey = false) => tab.run(
       (event) => !dispatchEvent(new KeyboardEvent('keydown', {...event, cancelable: true})),
@@ -228,7 +251,7 @@ browserTest('the page keeps its keys, and reports a failed save and the end',
   assert.equal(await tab.load(), 'playing');
 });
 
-browserTest('a second tab leaves the garden to the first, until that one is gone',
+browserTest('a second tab leaves the garden to the first, and takes it once that one is gone',
             async ({tab, address, shoot}) => {
   await skipIntroduction(tab);
   assert.equal(await tab.load(address), 'playing');
@@ -248,6 +271,7 @@ browserTest('a second tab leaves the garden to the first, until that one is gone
     document.dispatchEvent(new Event('visibilitychange'));
     dispatchEvent(new PageTransitionEvent('pagehide'));
     localStorage.setItem('last', 'of the second tab');
+    globalThis.waited = true;
   });
   await tab.send('Page.bringToFront');
   await tab.until('word from the second tab', () => tab.run(() => othersWrote.length > 0));
@@ -258,9 +282,11 @@ browserTest('a second tab leaves the garden to the first, until that one is gone
   await tab.until('a save from the first tab', () => tab.saved());
   await shoot('first_of_two');
 
-  tab.send('Page.crash').catch(() => {});
+  await tab.send('Page.close');
   await second.send('Page.bringToFront');
-  await second.until('the garden in the second tab', async () => await second.load() === 'playing');
+  await second.until('the garden in the second tab, unreloaded',
+                     async () => await second.state() === 'playing');
+  assert.ok(await second.run(() => globalThis.waited), 'the second tab was not reloaded');
   await second.click(/^Enter Garden$/);
   assert.deepEqual([second.errors, second.boxes], [[], []]);
 });

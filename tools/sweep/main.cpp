@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "core/save/save_format.h"
+#include "core/ui/turn_prompt.h"
 #include "platform/common/image.h"
 #include "playtest/layout_faults.h"
 #include "playtest/words.h"
@@ -29,7 +30,6 @@ constexpr int kSheetWidth = 2600;
 constexpr int kGap = 8;
 constexpr Image::Rgba kFaultColor{255, 40, 40, 255};
 constexpr Image::Rgba kBackground{40, 40, 40, 255};
-constexpr std::string_view kTurnWords = "Turn your phone sideways";
 /// The title, the phone turned upright: the prompt is judged through the whole of its turn.
 constexpr std::string_view kTurnPromptScreen = "turn-prompt";
 
@@ -116,8 +116,9 @@ bool asks_to_turn(const Sweep& sweep) {
 /// Whether the prompt to turn the phone lies over all else, or shows at all.
 std::optional<Fault> prompt_fault(Driver& play, bool wanted) {
   const Picture& picture = play.game().picture();
+  const std::string_view words = turn_prompt_words(play.host().platform());
   const auto prompt = std::find_if(picture.texts.begin(), picture.texts.end(),
-                                   [](const ShownText& text) { return text.text == kTurnWords; });
+                                   [&](const ShownText& text) { return text.text == words; });
   if (!wanted && prompt != picture.texts.end()) {
     return Fault{"it asks to turn the phone, in a window that shows the garden readably", {}};
   }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace radidode::sdl {
 namespace {
@@ -17,16 +19,24 @@ constexpr int kAnyVoice = -1;
 constexpr int kAllVoices = -1;
 constexpr int kForever = -1;
 
+/// ALSA reports each step of a failed search for a device, some eight lines in all. We say once
+/// what it comes to instead.
+void say_nothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                 const char* /*format*/, ...) {}
+
 }  // namespace
 
 Mixer::Mixer(std::filesystem::path asset_folder) : asset_folder_(std::move(asset_folder)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  has_device_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+  snd_lib_error_set_handler(say_nothing);
+  has_device_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+  snd_lib_error_set_handler(nullptr);
   if (has_device_) {
     Mix_AllocateChannels(kVoices);
-  } else {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
   }
+  std::fprintf(stderr, "No sound device (%s): playing without sound.\n", SDL_GetError());
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mixer::~Mixer() {

@@ -39,7 +39,9 @@ WebHost& host_at(void* address) { return *static_cast<WebHost*>(address); }
 }  // namespace
 
 WebHost::WebHost(const std::string& title)
-    : platform_{.system = system_of_browser(), .in_browser = true},
+    : platform_{.system = system_of_browser(),
+                .in_browser = true,
+                .touch_screen = page_has_touch()},
       assets_(Assets::load(kAssetFolder, read_decoded_image, browser_letters())),
       renderer_(assets_),
       files_(title) {}

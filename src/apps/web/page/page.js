@@ -3,6 +3,8 @@
 import {download} from './download.js';
 
 const element = (id) => document.getElementById(id);
+/** What the curtain says while the game loads. */
+const waking = element('message').textContent;
 
 function show(state, message) {
   document.body.dataset.state = state;
@@ -26,16 +28,23 @@ const page = {
 };
 
 /**
- * Resolves whether this tab has the garden to itself. Every tab of the site shares its storage, so
- * a second game would save its own old garden over the first one's. The browser lets go of the
- * lock when the tab goes, however it goes; a browser without locks has to do without.
+ * Resolves once this tab has the garden to itself. Every tab of the site shares its storage, so a
+ * second game would save its own old garden over the first one's: while another tab holds the
+ * lock, this one says so and waits in line for it. The browser lets go of the lock when the tab
+ * goes, however it goes; a browser without locks has to do without.
  */
 function claimGarden() {
-  if (!navigator.locks) return Promise.resolve(true);
+  if (!navigator.locks) return Promise.resolve();
   return new Promise((resolve) => {
+    const keep = () => {
+      resolve();
+      return new Promise((release) => { releaseGarden = release; });
+    };
     navigator.locks.request('Radidode', {ifAvailable: true}, (lock) => {
-      resolve(lock !== null);
-      return lock && new Promise((release) => { releaseGarden = release; });
+      if (lock) return keep();
+      show('elsewhere', 'Your garden is open in another tab.\nClose that one to play here.');
+      navigator.locks.request('Radidode', keep);
+      return undefined;
     });
   });
 }
@@ -63,10 +72,8 @@ function install(assets, {FS}) {
 }
 
 async function start() {
-  if (!await claimGarden()) {
-    show('elsewhere', 'Your garden is open in another tab.\nClose that one to play here.');
-    return;
-  }
+  await claimGarden();
+  show('loading', waking);
   const files = await download('download.txt', (part) => { element('progress').value = part; });
   const assets = [...files].filter(([path]) => path.startsWith('assets/'));
   const images = new Map();
