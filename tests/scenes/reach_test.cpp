@@ -97,7 +97,7 @@ TEST_P(SignReach, ADoubleTapOnTheShowingPartOfACreatureAtTheEdgeOpensItsMenu) {
   EXPECT_NE(shown("Pet"), nullptr);
 }
 
-TEST_P(SignReach, TheMenusHintKeepsItOpenWhileItsPagesAreTurned) {
+TEST_P(SignReach, TheMenusHintKeepsItOpenWhileItsPagesAreTurnedAndAsItCloses) {
   enter(GetParam(), {Hint::creature_menu});
   seat(pip(), ground_showing_at({0.25, 0.4}));
   open_menu_of(pip());
@@ -109,7 +109,23 @@ TEST_P(SignReach, TheMenusHintKeepsItOpenWhileItsPagesAreTurned) {
     play->wait(15);
     EXPECT_NE(shown("Pet"), nullptr) << "page " << page;
   }
-  EXPECT_NE(shown("Close"), nullptr);
+  ASSERT_NE(shown("Close"), nullptr);
+  press_at(shown("Close")->centre);
+  play->wait(20);
+  ASSERT_EQ(shown("Close"), nullptr);
+  EXPECT_NE(shown("Pet"), nullptr) << "the pointer rests where the hint's button was";
+
+  // Once it moves on over the lawn, far from the creature, the menu goes.
+  const Vec2 lawn = play->pixel_of(pip().position() + Vec2(300, 0));
+  if (GetParam().pointer == Pointer::mouse) {
+    play->move(lawn);
+  } else {
+    play->touch(0, lawn);
+    play->wait(2);
+    play->lift(0);
+  }
+  play->wait(20);
+  EXPECT_EQ(pip().menu_open, 0);
 }
 
 class OwnerReach : public SignReach {};
