@@ -76,6 +76,7 @@ class Deze : public Vazud,
   std::string_view question() const override;
   void chosen(Spot spot) override;
   void confirmed() override;
+  Rect drawn_box() const override { return body_on_view(); }
   void run_menu();
 
   // deze_chatter.cpp

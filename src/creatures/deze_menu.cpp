@@ -21,10 +21,14 @@ constexpr std::array<std::string_view, 6> kMenuHint{
     "On Windows, the middle mouse button#always moves the camera.",
 };
 
+bool is_a_menu_open(const Game& game) {
+  return game.world.find<Deze>([](const Deze& each) { return each.menu_open > 0; }) != nullptr;
+}
+
 }  // namespace
 
 void Deze::run_menu() {
-  if (menu_open > 0) show_hint_once(game(), Hint::creature_menu, kMenuHint);
+  if (menu_open > 0) show_hint_once(game(), Hint::creature_menu, kMenuHint, is_a_menu_open);
   menu_step();
 }
 

@@ -26,9 +26,10 @@ constexpr std::array<std::string_view, 5> kBackpackPages{
 }  // namespace
 
 void explain_open_panels(Game& game) {
-  if (game.state.vout) show_hint_once(game, Hint::store, kStorePages);
-  if (game.state.backpack_out) show_hint_once(game, Hint::backpack, kBackpackPages);
-  if (game.state.vsout && !game.is_open(Overlay::tutorial)) show_stats_hint_once(game);
+  show_hint_once(game, Hint::store, kStorePages, [](const Game& now) { return now.state.vout; });
+  show_hint_once(game, Hint::backpack, kBackpackPages,
+                 [](const Game& now) { return now.state.backpack_out; });
+  show_stats_hint_once(game, [](const Game& now) { return now.state.vsout; });
 }
 
 }  // namespace radidode

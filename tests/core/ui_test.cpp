@@ -81,11 +81,13 @@ TEST_F(Ui, ASignMenuClosesWhenThePointerLeavesOrDoubleTapsElsewhere) {
   EXPECT_THAT(texts(), IsEmpty());
 }
 
+bool always(const Game& /*game*/) { return true; }
+
 TEST_F(Ui, AHintIsPagedOnceAndItsButtonShieldsWhatLiesBeneath) {
   static constexpr std::array<std::string_view, 2> kPages{"First", "Second"};
   const auto& underlay = game->world.spawn<Underlay>({});
-  show_hint_once(*game, Hint::store, kPages);
-  show_hint_once(*game, Hint::store, kPages);
+  show_hint_once(*game, Hint::store, kPages, always);
+  show_hint_once(*game, Hint::store, kPages, always);
   wait(12);
   EXPECT_THAT(texts(), ElementsAre("First", "Next"));
   click("Next");
@@ -97,6 +99,31 @@ TEST_F(Ui, AHintIsPagedOnceAndItsButtonShieldsWhatLiesBeneath) {
 
   tap(game->input.pointer());
   EXPECT_EQ(underlay.clicks, 1);
+}
+
+// A hint that would open over another waits for it to close; one whose subject has gone by then
+// is dropped, still unseen, to be shown when that opens again.
+TEST_F(Ui, OneHintShowsAtATime) {
+  static constexpr std::array<std::string_view, 1> kFirst{"First"};
+  static constexpr std::array<std::string_view, 1> kSecond{"Second"};
+  static constexpr std::array<std::string_view, 1> kGone{"Gone"};
+  game->state.vout = true;
+  show_hint_once(*game, Hint::stats_panel, kFirst, always);
+  show_hint_once(*game, Hint::store, kGone, [](const Game& now) { return now.state.vout; });
+  show_hint_once(*game, Hint::minigames, kSecond, always);
+  wait(12);
+  EXPECT_THAT(texts(), ElementsAre("First", "Close"));
+  EXPECT_FALSE(game->state.shown(Hint::minigames));
+
+  game->state.vout = false;
+  click("Close");
+  wait(12);
+  EXPECT_THAT(texts(), ElementsAre("Second", "Close"));
+  EXPECT_TRUE(game->state.shown(Hint::minigames));
+  click("Close");
+  wait(12);
+  EXPECT_THAT(texts(), IsEmpty());
+  EXPECT_FALSE(game->state.shown(Hint::store));
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ void choose(Playthrough& play, const Entity& plant, std::string_view sign) {
 class Plants : public testing::TestWithParam<View> {};
 
 TEST_P(Plants, ASeedIsPlantedBearsFruitAndIsShakenAndChopped) {
-  Playthrough play(quiet_save(), GetParam());
+  // An evening of an even day, on which no visitor walks in front of the bush.
+  const HeadlessSettings evening{.clock = {.year = 2027, .month = 3, .day = 8, .hour = 20}};
+  Playthrough play(quiet_save(evening), GetParam(), evening);
   Seed& seed = play.world().spawn<Seed>(kBed, *find_row(spr_seedbag, spr_Fruit_Pink));
   choose(play, seed, "Plant");
   ASSERT_GT(seed.v_time, kRootingAge);

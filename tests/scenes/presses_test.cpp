@@ -93,17 +93,18 @@ TEST_F(Presses, AQuickYesToASaleIsThatAnswerAndNoDoubleTap) {
   EXPECT_EQ(play->game().presses.control_touch_scheme(), HandMode::normal);
 }
 
-TEST_F(Presses, ADoubleTapOpensTheNearestMenuOnly) {
+TEST_F(Presses, ADoubleTapOpensOnlyTheMenuDrawnOnTop) {
   enter_garden();
   const Vec2 spot{500, 200};
   play->world().spawn<bush_tall>(spot);
-  const Handle<bush_tall> nearest = play->world().spawn<bush_tall>(spot + Vec2(24, 0));
-  play->world().spawn<bush_tall>(spot + Vec2(48, 4));
+  play->world().spawn<bush_tall>(spot + Vec2(24, 0));
+  // Lowest on the lawn, it is drawn over the other two, though they stand nearer the point.
+  const Handle<bush_tall> on_top = play->world().spawn<bush_tall>(spot + Vec2(48, 4));
   play->wait(30);
   play->double_tap(spot + Vec2(30, 0));
   play->wait(kMenuOpening);
   EXPECT_EQ(open_menus(), 1);
-  EXPECT_GT(nearest->menu_open, 0);
+  EXPECT_GT(on_top->menu_open, 0);
 }
 
 TEST_F(Presses, TwoQuickTapsWhereChopAndYesOverlapAreTwoAnswers) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "scenes/pointing.h"
@@ -22,6 +24,28 @@ class SignReach : public PointingGame, public testing::WithParamInterface<Screen
     double_press_at(play->window_position(creature));
     play->wait(kMenuOpening);
   }
+
+  /// Where a double tap finds it, or its body shows, as the view has them.
+  static std::array<Rect, 2> picture_of(const Deze& creature) {
+    return {creature.screen_box(), static_cast<const DoubleTappable&>(creature).drawn_box()};
+  }
+
+  bool shows(const Deze& creature) const {
+    const Rect& view = play->world().view;
+    const auto [tapped, drawn] = picture_of(creature);
+    return tapped.overlaps(view) || drawn.overlaps(view);
+  }
+
+  /// The middle of what a double tap finds of its body within the window, in window pixels.
+  Vec2 showing_part_of(const Deze& creature) const {
+    const Rect& view = play->world().view;
+    const auto [tapped, drawn] = picture_of(creature);
+    const Rect part{std::max({tapped.left, drawn.left, view.left}),
+                    std::max({tapped.top, drawn.top, view.top}),
+                    std::min({tapped.right, drawn.right, view.right}),
+                    std::min({tapped.bottom, drawn.bottom, view.bottom})};
+    return (part.centre() - view.origin()) * Vec2(screen_.display) / view.size();
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(, SignReach,
@@ -34,27 +58,46 @@ INSTANTIATE_TEST_SUITE_P(, SignReach,
                                 Screen{View::solid, {1920, 1080}, Pointer::mouse},
                                 Screen{View::solid, {1920, 1080}, Pointer::finger}));
 
-TEST_P(SignReach, AMenuWhoseCreatureIsPannedOutOfSightCloses) {
+TEST_P(SignReach, AMenuStaysWhileAnyOfItsCreatureShowsAndClosesOnceNoneDoes) {
   // The flat view pans it over the top edge; the camera, which sees the lawn to the horizon, past
   // the bottom one.
   const bool flat = GetParam().view == View::flat;
   enter(GetParam());
-  seat(pip(), ground_showing_at({0.6, flat ? 0.2 : 0.75}));
+  seat(pip(), ground_showing_at({0.35, flat ? 0.2 : 0.75}));
   open_menu_of(pip());
   ASSERT_NE(shown("Sell"), nullptr);
 
-  // The pointer rests where it opened the menu, and the view pans until the creature has just left
-  // the window: its signs would stay in sight at the edge there, near the pointer.
+  // The pointer rests where it opened the menu, and the view pans until the creature's foot has
+  // just left the window while the rest of it shows at the edge, and then until none of it shows.
   const Key away = flat ? Key::s : Key::w;
   play->key_down(away);
   ASSERT_TRUE(play->wait_until([&] { return !window().surrounds(play->window_position(pip())); }));
+  ASSERT_TRUE(shows(pip()));
+  EXPECT_EQ(pip().menu_open, 16);
+  EXPECT_FALSE(pip().menu_close);
+  ASSERT_TRUE(play->wait_until([&] { return !shows(pip()); }));
   play->key_up(away);
   play->wait(20);
   EXPECT_EQ(pip().menu_open, 0);
   EXPECT_EQ(shown("Sell"), nullptr);
 }
 
-TEST_P(SignReach, TheMenusHintKeepsItOpenWhileItsPagesAreTurned) {
+// Its foot lies just outside the window: below the bottom edge in 2D, left of the corner icon, and
+// past the right edge through the camera, where the player has panned right.
+TEST_P(SignReach, ADoubleTapOnTheShowingPartOfACreatureAtTheEdgeOpensItsMenu) {
+  const bool flat = GetParam().view == View::flat;
+  enter(GetParam());
+  const Rect view = play->world().view;
+  seat(pip(), flat ? Vec2(view.left + 0.4 * view.width(), view.bottom + 21)
+                   : ground_showing_at({1.02, 0.6}));
+  ASSERT_FALSE(window().surrounds(play->window_position(pip())));
+  double_press_at(showing_part_of(pip()));
+  play->wait(kMenuOpening);
+  EXPECT_EQ(pip().menu_open, 16);
+  EXPECT_NE(shown("Pet"), nullptr);
+}
+
+TEST_P(SignReach, TheMenusHintKeepsItOpenWhileItsPagesAreTurnedAndAsItCloses) {
   enter(GetParam(), {Hint::creature_menu});
   seat(pip(), ground_showing_at({0.25, 0.4}));
   open_menu_of(pip());
@@ -66,7 +109,23 @@ TEST_P(SignReach, TheMenusHintKeepsItOpenWhileItsPagesAreTurned) {
     play->wait(15);
     EXPECT_NE(shown("Pet"), nullptr) << "page " << page;
   }
-  EXPECT_NE(shown("Close"), nullptr);
+  ASSERT_NE(shown("Close"), nullptr);
+  press_at(shown("Close")->centre);
+  play->wait(20);
+  ASSERT_EQ(shown("Close"), nullptr);
+  EXPECT_NE(shown("Pet"), nullptr) << "the pointer rests where the hint's button was";
+
+  // Once it moves on over the lawn, far from the creature, the menu goes.
+  const Vec2 lawn = play->pixel_of(pip().position() + Vec2(300, 0));
+  if (GetParam().pointer == Pointer::mouse) {
+    play->move(lawn);
+  } else {
+    play->touch(0, lawn);
+    play->wait(2);
+    play->lift(0);
+  }
+  play->wait(20);
+  EXPECT_EQ(pip().menu_open, 0);
 }
 
 class OwnerReach : public SignReach {};

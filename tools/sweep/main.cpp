@@ -150,6 +150,24 @@ std::vector<Fault> whole_turn_faults(Driver& play) {
   return faults;
 }
 
+/// Each page of the hint showing, judged once it has slid in; the picture kept is the last page.
+std::vector<Fault> every_page_faults(Driver& play) {
+  constexpr int kSlideIn = 15;
+  constexpr int kMostPages = 12;
+  std::vector<Fault> faults;
+  for (int page = 1; page <= kMostPages; ++page) {
+    for (Fault& fault : play.layout_faults()) {
+      fault.what = fmt::format("page {}: {}", page, fault.what);
+      faults.push_back(std::move(fault));
+    }
+    if (!play.shows("Next")) return faults;
+    play.click("Next");
+    play.wait(kSlideIn);
+  }
+  faults.push_back({"its pages do not end", {}});
+  return faults;
+}
+
 /// A set that asks to turn the phone reaches each screen with the phone on its side, then
 /// turns it upright, where only the prompt shows: that is what is judged.
 std::vector<Fault> visit(Driver& play, const Screen& screen, const Sweep& sweep) {
@@ -162,8 +180,9 @@ std::vector<Fault> visit(Driver& play, const Screen& screen, const Sweep& sweep)
       play.host().window().resize_by_player(window);
       play.wait(2);
     }
-    std::vector<Fault> faults = screen.name == kTurnPromptScreen
-                                    ? whole_turn_faults(play)
+    std::vector<Fault> faults = screen.name == kTurnPromptScreen ? whole_turn_faults(play)
+                                : (screen.hint || screen.paged) && !turned
+                                    ? every_page_faults(play)
                                     : play.layout_faults(screen.scrolls_sideways);
     if (auto prompt = prompt_fault(play, turned)) faults.push_back(*prompt);
     if (auto changed = other_window(play, sweep)) faults.push_back(*changed);
@@ -206,7 +225,7 @@ int run(const Sweep& sweep) {
     const Screen& screen = *screens[i];
     MemoryFiles files;
     files.contents["savefile.ini"] = write_save(sweep_save());
-    files.contents["options.ini"] = write_options(sweep_options(sweep.solid));
+    files.contents["options.ini"] = write_options(sweep_options(sweep.solid, screen));
     Driver play(files, sweep.settings);
     const std::vector<Fault> faults = visit(play, screen, sweep);
     Image picture = play.screenshot();

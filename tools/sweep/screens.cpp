@@ -1,8 +1,10 @@
 #include "sweep/screens.h"
 
+#include "creatures/deze.h"
 #include "services/bulletin/bulletin.h"
 #include "services/keyboard/keyboard.h"
 #include "services/menus/introduction.h"
+#include "store/stats_panel.h"
 
 namespace radidode {
 namespace {
@@ -81,6 +83,12 @@ std::function<void(Driver&)> minigame(Scene scene, Moment moment) {
   };
 }
 
+void open_chooser(Driver& play) {
+  enter_garden(play);
+  play.tap(play.state().gui_size() - 48 * play.state().fit_scale());
+  play.wait(15);
+}
+
 void with_store(Driver& play, std::string_view button) {
   enter_garden(play);
   play.click(button);
@@ -92,12 +100,14 @@ std::vector<Screen> make_screens() {
       {"title", on_title},
       {"settings", menu_screen("Settings")},
       {"whats-new", menu_screen("What's new?")},
-      {"introduction",
-       [](Driver& play) {
-         enter_garden(play);
-         play.world().spawn<GardenTutorials>({});
-         play.wait(15);
-       }},
+      {.name = "introduction",
+       .reach =
+           [](Driver& play) {
+             enter_garden(play);
+             play.world().spawn<GardenTutorials>({});
+             play.wait(15);
+           },
+       .paged = true},
       {"keyboard",
        [](Driver& play) {
          enter_garden(play);
@@ -117,13 +127,34 @@ std::vector<Screen> make_screens() {
          play.state().vsout = true;
          play.wait(kSettle);
        }},
-      {"chooser",
-       [](Driver& play) {
-         enter_garden(play);
-         play.tap(play.state().gui_size() - 48 * play.state().fit_scale());
-         play.wait(15);
-       }},
+      {"chooser", open_chooser},
       {"calendar", board(BulletinMode::calendar)},
+      // The first-time hints, as a player meets them.
+      {.name = "store-hint",
+       .reach = [](Driver& play) { with_store(play, "Store"); },
+       .hint = Hint::store},
+      {.name = "backpack-hint",
+       .reach = [](Driver& play) { with_store(play, "Backpack"); },
+       .hint = Hint::backpack},
+      {.name = "stats-hint",
+       .reach =
+           [](Driver& play) {
+             enter_garden(play);
+             play.tap(stats_button_area(play.state()).centre());
+             play.wait(kSettle);
+           },
+       .hint = Hint::stats_panel},
+      {.name = "chooser-hint", .reach = open_chooser, .hint = Hint::minigames},
+      {.name = "bulletin-hint", .reach = board(BulletinMode::calendar), .hint = Hint::bulletin},
+      {.name = "menu-hint",
+       .reach =
+           [](Driver& play) {
+             enter_garden(play);
+             const Deze& first = *play.world().first<Deze>();
+             play.double_tap(play.window_position(first));
+             play.wait(kSettle);
+           },
+       .hint = Hint::creature_menu},
       {"builder", board(BulletinMode::construction)},
       {"builder-projects", board(BulletinMode::construction, {"Projects"})},
       {"builder-tiles", board(BulletinMode::construction, {"Projects", "New Tile#(250 GP)"})},
@@ -191,9 +222,10 @@ SaveData sweep_save() {
   return save;
 }
 
-Options sweep_options(bool solid_view) {
+Options sweep_options(bool solid_view, const Screen& screen) {
   Options options{.use_3d = solid_view, .intro_shown = true};
   options.tutorial_shown.fill(true);
+  if (screen.hint) options.shown(*screen.hint) = false;
   return options;
 }
 

@@ -152,7 +152,10 @@ void CameraTarget::stay_over(const Rect& floor) {
 void CameraTarget::end_step() {
   // The camera follows in the race too, where there is no stats panel to explain.
   if (follow_id && game().in_garden() && !game().is_open({Overlay::main_menu, Overlay::tutorial})) {
-    show_stats_hint_once(game());
+    show_stats_hint_once(game(), [](const Game& now) {
+      const CameraTarget* camera = now.camera_target();
+      return camera != nullptr && camera->is_following();
+    });
   }
   auto* racer = world().first<RaceSubject>();
   if (racer != nullptr) follow_id = racer->followed_entity();

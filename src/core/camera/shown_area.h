@@ -13,6 +13,9 @@ class Game;
 /// right and y down, in scene units.
 Rect upright_on_view(const Game& game, Vec3 foot, const Rect& box);
 
+/// What a box that stands on `ground`, from `bottom` to `top`, covers of the view.
+Rect block_on_view(const Game& game, const Rect& ground, double bottom, double top);
+
 /// Whether a point of the view lies on a box that stands on `ground`, from `bottom` to `top`.
 bool block_shows_at(const Game& game, const Rect& ground, double bottom, double top, Vec2 point);
 

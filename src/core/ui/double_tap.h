@@ -4,12 +4,15 @@
 
 namespace radidode {
 
-/// A thing that a double tap opens. Of all that one double tap reaches, only the one nearest the
-/// pointer answers it. The thing derives from this, passing itself.
+/// A thing that a double tap opens. Of all that one double tap reaches, the one drawn on top
+/// where the pointer is answers it, or, where none is drawn there, the one nearest the pointer.
+/// The thing derives from this, passing itself.
 class DoubleTappable {
  public:
   /// Whether this frame's double tap, at the pointer, would reach it.
   virtual bool answers_double_tap() const = 0;
+  /// Where its picture shows in the view, as it is drawn.
+  virtual Rect drawn_box() const { return entity_.screen_box(); }
   GameEntity& tapped_entity() const { return entity_; }
 
   /// Whether this frame's double tap is meant for it.

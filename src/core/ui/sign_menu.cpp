@@ -193,9 +193,7 @@ void SignMenu::ask_to_confirm() {
   owner_.game().presses.set_control_touch_scheme(HandMode::normal);
 }
 
-bool SignMenu::is_tapped() const {
-  return owner_.screen_box().surrounds(owner_.game().view_pointer());
-}
+bool SignMenu::is_tapped() const { return tap_box().surrounds(owner_.game().view_pointer()); }
 
 std::vector<Sign> SignMenu::current_signs() const {
   if (vazud_menu == MenuPage::actions) return signs();
@@ -235,17 +233,28 @@ void SignMenu::advance_fade() {
   if (menu_close && (menu_open -= 2) < 1) shut();
 }
 
-bool SignMenu::is_out_of_reach() const {
+bool SignMenu::is_out_of_reach() {
   const Game& game = owner_.game();
-  const Vec2 owner = owner_.screen_position();
   // Signs over a thing that has gone from sight would act on what the player cannot see.
-  if (!game.world.view.surrounds(owner)) return true;
+  if (is_out_of_sight()) return true;
   // Only the world's pointer counts: reaching for a button or a hint leaves the menu be. While a
-  // hint's pages show, the pointer is on its way to them, wherever it is.
-  if (game.is_open(Overlay::tutorial)) return false;
+  // hint's pages show, the pointer is on its way to them, wherever it is; once they have gone, it
+  // still rests on their button until it moves.
   const Vec2 pointer = game.input.pointer();
-  return is_world_at(game, pointer) &&
-         !Rect::around(owner, Vec2(2 * kPointerReach)).surrounds(game.window_to_view(pointer));
+  if (game.is_open(Overlay::tutorial)) {
+    pointer_left_at_ = pointer;
+    return false;
+  }
+  if (!is_world_at(game, pointer)) return false;
+  if (pointer_left_at_ == pointer) return false;
+  pointer_left_at_.reset();
+  const Rect reach = Rect::around(owner_.screen_position(), Vec2(2 * kPointerReach));
+  return !reach.surrounds(game.window_to_view(pointer));
+}
+
+bool SignMenu::is_out_of_sight() const {
+  const Rect& view = owner_.world().view;
+  return !tap_box().overlaps(view) && !drawn_box().overlaps(view);
 }
 
 void SignMenu::shut() {

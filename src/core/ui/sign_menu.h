@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,8 @@ class SignMenu : public DoubleTappable {
   static SignUnder sign_at(const World& world, Vec2 point);
 
   bool answers_double_tap() const final;
+  /// Unless the owner says otherwise, its picture is where a double tap finds it.
+  Rect drawn_box() const override { return tap_box(); }
 
  protected:
   explicit SignMenu(GameEntity& owner, const SignMenuStyle& style = {})
@@ -81,7 +84,9 @@ class SignMenu : public DoubleTappable {
   virtual void chosen(Spot spot) = 0;
   /// "Yes" was chosen.
   virtual void confirmed() {}
-  /// Whether a double tap is meant for the owner; by default, when it is in its screen box.
+  /// Where a double tap finds the owner in the view; by default, its screen box.
+  virtual Rect tap_box() const { return owner_.screen_box(); }
+  /// Whether a double tap is meant for the owner; by default, when it is in its tap box.
   virtual bool is_tapped() const;
   /// Drawn after the signs, while they show.
   virtual void draw_notes(DrawList& /*out*/) {}
@@ -91,12 +96,15 @@ class SignMenu : public DoubleTappable {
   void answer_double_tap();
   void answer_release();
   void advance_fade();
-  bool is_out_of_reach() const;
+  bool is_out_of_reach();
+  bool is_out_of_sight() const;
   void shut();
 
   GameEntity& owner_;
   SignMenuStyle style_;
   Vec2 sign_shift_{};  ///< Found where the signs were last drawn.
+  /// Where the pointer was left when a hint's pages last showed, until it moves on.
+  std::optional<Vec2> pointer_left_at_;
 };
 
 }  // namespace radidode

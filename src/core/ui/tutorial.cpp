@@ -41,11 +41,28 @@ double ShowTutorial::button_scale() const {
   return std::min(usual, state().fit_scale());
 }
 
-void show_hint_once(Game& game, Hint hint, Pages pages) {
-  if (!std::exchange(game.state.shown(hint), true)) game.world.spawn<ShowTutorial>({}, pages);
+void PagedOverlay::hold_back(const WaitingHint& hint) {
+  const bool waits =
+      std::any_of(waiting_.begin(), waiting_.end(),
+                  [&hint](const WaitingHint& each) { return each.hint == hint.hint; });
+  if (!waits) waiting_.push_back(hint);
 }
 
-void show_stats_hint_once(Game& game) {
+void PagedOverlay::destroyed() {
+  for (const WaitingHint& hint : waiting_)
+    show_hint_once(game(), hint.hint, hint.pages, hint.still_there);
+}
+
+void show_hint_once(Game& game, Hint hint, Pages pages, StillThere still_there) {
+  if (game.state.shown(hint) || !still_there(game)) return;
+  if (PagedOverlay* showing = game.world.first<PagedOverlay>()) {
+    return showing->hold_back({hint, pages, still_there});
+  }
+  game.state.shown(hint) = true;
+  game.world.spawn<ShowTutorial>({}, pages);
+}
+
+void show_stats_hint_once(Game& game, StillThere still_there) {
   static constexpr std::array<std::string_view, 5> kPages{
       "Welcome to your Vazud's stats menu!",
       "It knows all sorts of things about your Vazud,#some of which your Vazud does not.",
@@ -53,7 +70,7 @@ void show_stats_hint_once(Game& game) {
       "Not a fan of the name?#Tap it to choose another.",
       "When you are done, tap the keyboard's Enter key,#or the stats button in the corner.",
   };
-  show_hint_once(game, Hint::stats_panel, kPages);
+  show_hint_once(game, Hint::stats_panel, kPages, still_there);
 }
 
 }  // namespace radidode

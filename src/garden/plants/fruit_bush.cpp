@@ -84,10 +84,10 @@ std::vector<Sign> FruitBush::signs() const {
   return {{Spot::left, "Chop"}, {Spot::right, "Shake"}};
 }
 
-bool FruitBush::is_tapped() const {
+Rect FruitBush::tap_box() const {
   Rect box = screen_box();
   box.top = y_2d - size().y;
-  return box.surrounds(game().view_pointer());
+  return box;
 }
 
 void FruitBush::chosen(Spot spot) {

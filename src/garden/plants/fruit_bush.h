@@ -40,7 +40,7 @@ class FruitBush : public GameEntity,
   void draw_front(DrawList& out) override { draw_menu(out); }
 
   std::vector<Sign> signs() const override;
-  bool is_tapped() const override;
+  Rect tap_box() const override;
   void chosen(Spot spot) override;
 
   void become_square_bush();

@@ -54,6 +54,11 @@ void DecorativeBush::draw(DrawList& out) {
   draw_block(out, {.sprite = spr_bush_hedge}, {centred_box(), z + kSunk, top()});
 }
 
+Rect DecorativeBush::tap_box() const {
+  if (!in_3d()) return SignMenu::tap_box();
+  return block_on_view(game(), centred_box(), z + kSunk, top());
+}
+
 bool DecorativeBush::is_tapped() const {
   if (!in_3d()) return SignMenu::is_tapped();
   return block_shows_at(game(), centred_box(), z + kSunk, top(), game().view_pointer());

@@ -23,6 +23,7 @@ class DecorativeBush : public GameEntity, public BushRecord, public SignMenu, pu
   void chosen(Spot /*spot*/) override { ask_to_confirm(); }
   std::string_view question() const override;
   void confirmed() override;
+  Rect tap_box() const override;
   bool is_tapped() const override;
   void save_to(GardenData& garden) const override;
 

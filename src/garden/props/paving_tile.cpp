@@ -2,6 +2,7 @@
 
 #include "art/props.h"
 #include "core/camera/billboard.h"
+#include "core/camera/shown_area.h"
 #include "core/catalogue.h"
 #include "core/game.h"
 #include "core/hand/hand.h"
@@ -97,6 +98,15 @@ bool ground_object::is_tapped() const {
   // A bag, where it stands as where it lies.
   return cell().surrounds(state().ground_pointer()) ||
          is_picture_pointed_at(Vec2(kBagSize * d3d_Scale));
+}
+
+Rect ground_object::tap_box() const {
+  const Rect on_cell = block_on_view(game(), cell(), z, z);
+  if (placed || !in_3d()) return on_cell;
+  const double bag = kBagSize * d3d_Scale;
+  const Rect on_bag = upright_on_view(game(), position_3d(), {-bag / 2, -bag, bag / 2, 0});
+  return {std::min(on_cell.left, on_bag.left), std::min(on_cell.top, on_bag.top),
+          std::max(on_cell.right, on_bag.right), std::max(on_cell.bottom, on_bag.bottom)};
 }
 
 void ground_object::return_to_lawn() {

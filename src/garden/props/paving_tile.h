@@ -37,6 +37,7 @@ class ground_object : public Carriable,
   void confirmed() override;
   /// A bag is fixed where it shows, a laid tile opens its menu on its cell.
   bool is_tapped() const override;
+  Rect tap_box() const override;
   void save_to(GardenData& garden) const override;
 
   Rect cell() const { return Rect::around(position(), Vec2(kCell)); }

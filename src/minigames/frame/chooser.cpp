@@ -52,7 +52,8 @@ void GameRoom::draw_gui(DrawList& out) {
   // "Next" lies over the icon: letting go of the press that opened the chooser would turn a page.
   const bool pressing = input().left().held || input().left().released;
   if (!pressing && world().exists<GameSelect>()) {
-    show_hint_once(game(), Hint::minigames, chooser_pages());
+    show_hint_once(game(), Hint::minigames, chooser_pages(),
+                   [](const Game& now) { return now.world.exists<GameSelect>(); });
   }
 }
 

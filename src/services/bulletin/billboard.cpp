@@ -39,6 +39,14 @@ void Billboard::draw(DrawList& out) {
   sprite_draw(*this, out, {.at = {x, y, z + kLift}, .sprite = sprite});
 }
 
+Rect Billboard::drawn_box() const {
+  const SpriteInfo& art = game().host.atlas()[sprite];
+  if (!in_3d()) return Rect::at(position() - art.origin, art.size);
+  // Through the camera it stands on its foot.
+  const Rect upright{-art.size.x / 2, -art.size.y, art.size.x / 2, 0};
+  return upright_on_view(game(), {x, y, z + kLift}, upright);
+}
+
 bool Billboard::is_tapped() const {
   if (!state().doubletapped) return false;
   const Vec2 art = size();

@@ -11,6 +11,7 @@ class Billboard : public GameEntity, public DoubleTappable {
   Billboard() : DoubleTappable(static_cast<GameEntity&>(*this)) {}
 
   bool answers_double_tap() const override;
+  Rect drawn_box() const override;
 
  private:
   void create() override;

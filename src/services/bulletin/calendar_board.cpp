@@ -4,6 +4,7 @@
 
 #include "core/ui/style.h"
 #include "core/ui/tutorial.h"
+#include "services/bulletin/bulletin.h"
 
 namespace radidode {
 namespace {
@@ -112,7 +113,12 @@ void post_beside_calendar(Panel& panel, EventList events) {
 
 }  // namespace
 
-void CalendarBoard::step(Game& game) { show_hint_once(game, Hint::bulletin, kTutorial); }
+void CalendarBoard::step(Game& game) {
+  show_hint_once(game, Hint::bulletin, kTutorial, [](const Game& now) {
+    return now.world.find<Bulletin>(
+               [](const Bulletin& each) { return each.type == BulletinMode::calendar; }) != nullptr;
+  });
+}
 
 void CalendarBoard::run(Panel& panel) {
   const LocalTime today = panel.game.host.now().local();

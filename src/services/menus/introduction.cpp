@@ -26,6 +26,9 @@ GardenTutorials::GardenTutorials() : PagedOverlay(Overlay::introduction, kPages)
 
 void GardenTutorials::create() { state().intro_shown = true; }
 
-void GardenTutorials::destroyed() { world().spawn<Keyboard>({}); }
+void GardenTutorials::destroyed() {
+  world().spawn<Keyboard>({});
+  PagedOverlay::destroyed();
+}
 
 }  // namespace radidode

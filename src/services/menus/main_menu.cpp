@@ -49,6 +49,8 @@ bool chosen(const GameEntity& menu, DrawList& out, Column column, int row, std::
       menu, out, {.at = grid_place(state, column, row), .text = text, .scale = state.fit_scale()});
 }
 
+bool is_on_title(const Game& game) { return game.is_open(Overlay::main_menu); }
+
 }  // namespace
 
 void MainMenu::create() { set_timer(Timer::pick_quip, random().whole(1, 2)); }
@@ -88,11 +90,11 @@ void MainMenu::draw_gui(DrawList& out) {
 void MainMenu::show_device_hint() const {
   if (state().gui_width >= kSmallScreenWidth) {
     if (game().host.platform().is_phone_app())
-      show_hint_once(game(), Hint::phone_3d, kPhone3dPages);
+      show_hint_once(game(), Hint::phone_3d, kPhone3dPages, is_on_title);
   } else if (!state().shown(Hint::small_screen)) {
     // The garden's hints, which come before this one, are worth a second look in the new layout.
     std::fill_n(state().tutorial_shown.begin(), static_cast<int>(Hint::small_screen), false);
-    show_hint_once(game(), Hint::small_screen, kSmallScreenPages);
+    show_hint_once(game(), Hint::small_screen, kSmallScreenPages, is_on_title);
   }
 }
 

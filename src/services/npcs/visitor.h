@@ -28,6 +28,7 @@ struct VisitorProfile {
 class Visitor : public Vazud, public DoubleTappable {
  public:
   bool answers_double_tap() const override;
+  Rect drawn_box() const override { return body_on_view(); }
 
  protected:
   explicit Visitor(const VisitorProfile& profile)
