@@ -9,6 +9,7 @@ namespace radidode {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kAwkwardName = " [a]=\"b\"; \\n 'π€™'\r\n#";
 
@@ -104,6 +105,17 @@ TEST(SaveFormat, OnlyRowsWithAKeyExistWhateverTheSize) {
     ASSERT_EQ(save.garden.fruit.size(), 2U);
     EXPECT_EQ(save.garden.fruit[1].hp, 40);
   }
+}
+
+TEST(SaveFormat, ACreditStillToShowIsTheOnlyReasonToWriteIt) {
+  SaveData save;
+  EXPECT_THAT(write_save(save), Not(HasSubstr("unshownCredit")));
+  save.progress.unshown_credit = 208;
+  const std::string text = write_save(save);
+  EXPECT_THAT(text, HasSubstr("\nunshownCredit=208\n"));
+  const auto [read_back, damaged] = read(text);
+  EXPECT_FALSE(damaged);
+  EXPECT_EQ(read_back.progress.unshown_credit, 208);
 }
 
 TEST(SaveFormat, ANumberOutsideItsTableStaysAsStored) {

@@ -48,6 +48,13 @@ class KeyWriter : public KeyCursor {
     put(name, field);
   }
 
+  /// A key that an older game does not know and takes for damage. It is written only when it
+  /// holds more than its default, so that such a game reads most saves as whole.
+  template <class Field, class Fallback>
+  void newer_key(KeyName name, const Field& field, const Fallback& fallback) {
+    if (field != fallback) put(name, field);
+  }
+
   template <class Record, class Layout>
   void rows(std::string_view name, const std::vector<Record>& list, Layout layout,
             RowOrder order = RowOrder::rising) {
@@ -97,6 +104,11 @@ class KeyReader : public KeyCursor {
     } else {
       field = fallback;
     }
+  }
+
+  template <class Field, class Fallback>
+  void newer_key(KeyName name, Field& field, const Fallback& fallback) {
+    key(name, field, fallback);
   }
 
   template <class Record, class Layout>

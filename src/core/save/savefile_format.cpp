@@ -201,7 +201,7 @@ void player(auto& io, auto& progress, DateTime now) {
   io.key({"leftDate"}, progress.upgradeLeftDate, DateTime{});
   io.key({"install"}, progress.installDate, now);
   io.key({"login"}, progress.lastLoginDate, now);
-  io.key({"unshownCredit"}, progress.unshown_credit, 0);
+  io.newer_key({"unshownCredit"}, progress.unshown_credit, 0.0);
 }
 
 void results(auto& io, auto& progress) {
