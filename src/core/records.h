@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "engine/sprite.h"
 
 namespace radidode {
+
+/// The most characters the keyboard takes for a name. No text of the game is longer, so a save
+/// keeps no more of any.
+inline constexpr std::size_t kLongestTypedName = 1024;
 
 /// A fruit, a vitamin or the trumpet; its sprite tells which.
 struct FruitRecord {

@@ -1,14 +1,19 @@
 #include "core/save/save_format.h"
 
+#include <functional>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "art/clothes.h"
 #include "art/props.h"
+#include "engine/utf8.h"
 
 namespace radidode {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kAwkwardName = " [a]=\"b\"; \\n 'π€™'\r\n#";
 
@@ -104,6 +109,70 @@ TEST(SaveFormat, OnlyRowsWithAKeyExistWhateverTheSize) {
     ASSERT_EQ(save.garden.fruit.size(), 2U);
     EXPECT_EQ(save.garden.fruit[1].hp, 40);
   }
+}
+
+TEST(SaveFormat, WhatNoPlayCouldMakeIsCutOrLeftOutAndMarksTheFile) {
+  const auto letters = [](std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "é";
+    return text;
+  };
+  const struct {
+    const char* what;
+    std::size_t most;
+    std::function<void(SaveData&, std::size_t)> make;
+    std::function<std::size_t(const SaveData&)> measure;
+  } cases[] = {
+      {"the player's name", 1024,
+       [&](SaveData& save, std::size_t n) { save.progress.playerName = letters(n); },
+       [](const SaveData& save) { return character_count(save.progress.playerName); }},
+      {"a creature's name", 1024,
+       [&](SaveData& save, std::size_t n) {
+         save.garden.creatures.emplace_back().name = letters(n);
+       },
+       [](const SaveData& save) { return character_count(save.garden.creatures.at(0).name); }},
+      {"a packed fruit's name", 1024,
+       [&](SaveData& save, std::size_t n) {
+         save.backpack.fruit_inventory.emplace_back().name = letters(n);
+       },
+       [](const SaveData& save) {
+         return character_count(save.backpack.fruit_inventory.at(0).name);
+       }},
+      {"a tile's lore", 1024,
+       [&](SaveData& save, std::size_t n) { save.garden.tiles.emplace_back().lore = letters(n); },
+       [](const SaveData& save) { return character_count(save.garden.tiles.at(0).lore); }},
+      {"creatures", 1000, [](SaveData& save, std::size_t n) { save.garden.creatures.resize(n); },
+       [](const SaveData& save) { return save.garden.creatures.size(); }},
+      {"fruit", 1000, [](SaveData& save, std::size_t n) { save.garden.fruit.resize(n); },
+       [](const SaveData& save) { return save.garden.fruit.size(); }},
+      {"packed creatures", 1000,
+       [](SaveData& save, std::size_t n) { save.backpack.vazud_inventory.resize(n); },
+       [](const SaveData& save) { return save.backpack.vazud_inventory.size(); }},
+      {"packed fruit", 10'000,
+       [](SaveData& save, std::size_t n) { save.backpack.fruit_inventory.resize(n); },
+       [](const SaveData& save) { return save.backpack.fruit_inventory.size(); }},
+  };
+  for (const auto& each : cases) {
+    for (const std::size_t beyond : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{}, {} beyond", each.what, beyond));
+      SaveData written;
+      each.make(written, each.most + beyond);
+      const auto [save, damaged] = read(write_save(written));
+      EXPECT_EQ(each.measure(save), each.most);
+      EXPECT_EQ(damaged, beyond > 0);
+    }
+  }
+}
+
+TEST(SaveFormat, ACreditStillToShowIsTheOnlyReasonToWriteIt) {
+  SaveData save;
+  EXPECT_THAT(write_save(save), Not(HasSubstr("unshownCredit")));
+  save.progress.unshown_credit = 208;
+  const std::string text = write_save(save);
+  EXPECT_THAT(text, HasSubstr("\nunshownCredit=208\n"));
+  const auto [read_back, damaged] = read(text);
+  EXPECT_FALSE(damaged);
+  EXPECT_EQ(read_back.progress.unshown_credit, 208);
 }
 
 TEST(SaveFormat, ANumberOutsideItsTableStaysAsStored) {

@@ -75,6 +75,30 @@ TEST_F(Saving, ABlankSavefileIsKeptAsDamagedBeforeANewGardenReplacesIt) {
   }
 }
 
+TEST_F(Saving, WhatIsCutFromAHostileFileOrNotReadStaysInTheCopyKeptAsDamaged) {
+  const std::string name(2000, 'a');
+  const std::string beyond_the_reading = std::string(16 << 20, ';') + "\n";
+  const struct {
+    std::string text;
+    int coins;
+    std::string name;
+  } cases[] = {
+      {"[Coins]\namount=900\n[Player]\nname=\"" + name + "\"\n", 900, name.substr(0, 1024)},
+      {"[Coins]\namount=900\n" + beyond_the_reading + "[Player]\nname=\"Far\"\n", 900, ""},
+  };
+  for (const auto& each : cases) {
+    files.contents = {{"savefile.ini", each.text}};
+    start();
+    EXPECT_EQ(state().coins, each.coins);
+    EXPECT_EQ(state().playerName, each.name);
+    game->quit();
+    // Either would print for a long while.
+    EXPECT_TRUE(files.contents["savefile.ini.damaged"] == each.text);
+    EXPECT_THAT(savefile(), HasSubstr("\nname=\"" + each.name + "\"\n"));
+    EXPECT_LT(savefile().size(), 100'000U);
+  }
+}
+
 TEST_F(Saving, AFileThatWouldNotOpenIsNeverReplaced) {
   savefile() = "[Coins]\namount=900\n";
   files.unreadable = {"savefile.ini"};

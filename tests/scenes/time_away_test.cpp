@@ -82,6 +82,32 @@ TEST(TimeAway, AClockSetBackAndRightAgainPaysGrowsAndWithersNothingTwice) {
   }
 }
 
+TEST(TimeAway, ALoginFarAheadOfTheClockIsAWrongClockAndTheNextAbsenceCountsFromNow) {
+  const DateTime now = DateTime::from_local(kNow);
+  const struct {
+    DateTime login;
+    int paid_for_two_days;
+  } cases[] = {
+      {now.plus_seconds(60 * 60), 203},  // Daylight saving, or a clock set back for an hour.
+      {now.plus_seconds(kDay), 104},
+      {now.plus_seconds(20 * kDay), 0},
+      {now.plus_seconds(40 * kDay), 207},
+      {DateTime::from_local({.year = 9999, .month = 12, .day = 31}), 207},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} days ahead", each.login.days - now.days));
+    SaveData save = working_garden();
+    save.progress.lastLoginDate = each.login;
+    Playthrough play(save, View::flat, kSettings);
+    play.wait(30);
+    EXPECT_EQ(play.state().coins, Progress::kStartingCoins);
+
+    play.come_back_after(std::chrono::hours(48));
+    EXPECT_EQ(play.state().coins, Progress::kStartingCoins + each.paid_for_two_days);
+    EXPECT_EQ(play.shows("while you were away"), each.paid_for_two_days > 0);
+  }
+}
+
 TEST(TimeAway, ADayWithoutFramesPaysGrowsAndShowsOnceAsAtAStart) {
   Playthrough play(working_garden(), View::flat, kSettings);
   ASSERT_EQ(play.world().count<Fruit>(), 0);

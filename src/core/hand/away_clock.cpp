@@ -7,6 +7,10 @@ DateTime later(DateTime one, DateTime other) { return one.days < other.days ? ot
 
 }  // namespace
 
+DateTime AwayClock::believable_login(DateTime saved, DateTime now) {
+  return saved.days - now.days > kFurthestAheadDays ? now : saved;
+}
+
 void AwayClock::start(DateTime login, DateTime now) {
   counted_ = later(login, now);
   last_frame_ = now;

@@ -14,6 +14,13 @@ class AwayClock {
  public:
   /// Frames that stop for less than this are a slow machine, not an absence.
   static constexpr double kShortestGapSeconds = 60;
+  /// A login further ahead of the clock than this was not saved by a clock set back for a while,
+  /// but by one that was wrong by far, or it comes from a damaged file.
+  static constexpr double kFurthestAheadDays = 28;
+
+  /// The login that time away counts from: the saved one, or now for one that a wrong clock
+  /// saved, which would hold back every absence until its date.
+  static DateTime believable_login(DateTime saved, DateTime now);
 
   /// At a scene's entry, from the saved login.
   void start(DateTime login, DateTime now);

@@ -61,9 +61,11 @@ void Hand::create() {
 
   static_cast<SceneState&>(state()) = {};
   load_game(game());
-  away_clock_.start(state().lastLoginDate, game().host.now());
+  const DateTime now = game().host.now();
+  state().lastLoginDate = AwayClock::believable_login(state().lastLoginDate, now);
+  away_clock_.start(state().lastLoginDate, now);
   state().playerNameChosen = !state().playerName.empty();
-  state().myhour = game().host.now().local().hour;
+  state().myhour = now.local().hour;
   follow_window(game());
   move_to(game().view_pointer());
   state().d3d_mouse_x = state().d3d_mouse_x_last = x;

@@ -20,9 +20,9 @@ const std::optional<std::string>& GuardedFile::read() {
 }
 
 void GuardedFile::keep_as_damaged() {
-  if (unwritten_) return;
-  damaged_text_ = text_;
-  write_damaged_copy();
+  if (unwritten_ || !text_) return;
+  // Only a copy that could not be written yet is held apart: a hostile file may be large.
+  if (put_aside(*text_)) damaged_text_ = text_;
 }
 
 std::optional<std::string> GuardedFile::write(std::string text) {
@@ -43,17 +43,18 @@ std::optional<std::string> GuardedFile::replace_file() {
 
 std::optional<std::string> GuardedFile::write_damaged_copy() {
   if (!damaged_text_) return std::nullopt;
+  if (auto failure = put_aside(*damaged_text_)) return failure;
+  damaged_text_.reset();
+  return std::nullopt;
+}
+
+std::optional<std::string> GuardedFile::put_aside(const std::string& text) {
   constexpr int kMostCopies = 1000;
   for (int copy = 1; copy <= kMostCopies; ++copy) {
     const std::string copy_name = name_ + ".damaged" + (copy > 1 ? std::to_string(copy) : "");
     const FileContents earlier = files_.read(copy_name);
-    if (earlier.status == Status::missing) {
-      if (auto failure = files_.replace(copy_name, *damaged_text_)) return failure;
-    } else if (earlier.status == Status::unreadable || earlier.text != *damaged_text_) {
-      continue;
-    }
-    damaged_text_.reset();
-    return std::nullopt;
+    if (earlier.status == Status::missing) return files_.replace(copy_name, text);
+    if (earlier.status != Status::unreadable && earlier.text == text) return std::nullopt;
   }
   return "there is no free name for a copy of the damaged file";
 }

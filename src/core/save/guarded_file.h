@@ -32,6 +32,8 @@ class GuardedFile {
  private:
   std::optional<std::string> replace_file();
   std::optional<std::string> write_damaged_copy();
+  /// Under the first name free or already holding it.
+  std::optional<std::string> put_aside(const std::string& text);
 
   Files& files_;
   std::string name_;

@@ -6,6 +6,9 @@
 #include <limits>
 #include <unordered_set>
 
+#include "core/records.h"
+#include "engine/utf8.h"
+
 namespace radidode {
 namespace {
 
@@ -105,8 +108,15 @@ KeyReader::RowNumbers KeyReader::possible_rows() {
 
 bool KeyReader::get(std::string_view written, std::string& field) {
   std::optional<std::string> text = parse_text(written);
-  if (text) field = std::move(*text);
-  return text.has_value();
+  if (!text) return false;
+  // What no keyboard could type costs room and time wherever it is drawn.
+  std::string_view rest = *text;
+  for (std::size_t kept = 0; kept < kLongestTypedName && !rest.empty(); ++kept)
+    take_character(rest);
+  cut_a_text_ |= !rest.empty();
+  text->resize(text->size() - rest.size());
+  field = std::move(*text);
+  return true;
 }
 
 bool KeyReader::get(std::string_view written, double& field) {

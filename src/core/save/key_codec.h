@@ -48,9 +48,16 @@ class KeyWriter : public KeyCursor {
     put(name, field);
   }
 
+  /// A key that an older game does not know and takes for damage. It is written only when it
+  /// holds more than its default, so that such a game reads most saves as whole.
+  template <class Field, class Fallback>
+  void newer_key(KeyName name, const Field& field, const Fallback& fallback) {
+    if (field != fallback) put(name, field);
+  }
+
   template <class Record, class Layout>
-  void rows(std::string_view name, const std::vector<Record>& list, Layout layout,
-            RowOrder order = RowOrder::rising) {
+  void rows(std::string_view name, const std::vector<Record>& list, std::size_t /*most*/,
+            Layout layout, RowOrder order = RowOrder::rising) {
     const bool rising = order == RowOrder::rising;
     const auto size = static_cast<int>(list.size());
     if (!rising && size == 0) return;
@@ -83,8 +90,10 @@ class KeyReader : public KeyCursor {
  public:
   explicit KeyReader(std::string_view text) : document_(text) {}
 
-  /// Once the layout has run.
-  bool found_damage() const { return lost_a_size_ || document_.has_unused_content(); }
+  /// Once the layout has run. What was cut or left out counts too.
+  bool found_damage() const {
+    return lost_a_size_ || cut_a_text_ || left_out_rows_ || document_.has_unused_content();
+  }
 
   void section(std::string_view name) { section_ = &document_.section(name); }
 
@@ -99,8 +108,15 @@ class KeyReader : public KeyCursor {
     }
   }
 
+  template <class Field, class Fallback>
+  void newer_key(KeyName name, Field& field, const Fallback& fallback) {
+    key(name, field, fallback);
+  }
+
+  /// Keeps the first `most` rows. Any beyond mark the file as damaged, so that its copy keeps
+  /// them.
   template <class Record, class Layout>
-  void rows(std::string_view name, std::vector<Record>& list, Layout layout,
+  void rows(std::string_view name, std::vector<Record>& list, std::size_t most, Layout layout,
             RowOrder /*order*/ = RowOrder::rising) {
     section(name);
     const RowNumbers rows = possible_rows();
@@ -111,7 +127,13 @@ class KeyReader : public KeyCursor {
       // A list loses its size when the file is cut short. Then only the rows that reach their
       // last key are whole; the one the cut went through, or a number that only looked like a
       // row's, is left out.
-      if (keys_found_ == found_before || (rows.size_lost && !last_key_whole_)) list.pop_back();
+      if (keys_found_ == found_before || (rows.size_lost && !last_key_whole_)) {
+        list.pop_back();
+      } else if (list.size() > most) {
+        list.pop_back();
+        left_out_rows_ = true;
+        return;
+      }
     }
   }
 
@@ -125,7 +147,7 @@ class KeyReader : public KeyCursor {
   /// The numbers up to `Size`, or any without it, that some key of the section could belong to.
   RowNumbers possible_rows();
 
-  static bool get(std::string_view written, std::string& field);
+  bool get(std::string_view written, std::string& field);
   static bool get(std::string_view written, double& field);
   static bool get(std::string_view written, int& field);
   static bool get(std::string_view written, bool& field);
@@ -152,6 +174,8 @@ class KeyReader : public KeyCursor {
   int keys_found_ = 0;
   bool last_key_whole_ = false;
   bool lost_a_size_ = false;
+  bool cut_a_text_ = false;
+  bool left_out_rows_ = false;
 };
 
 }  // namespace radidode

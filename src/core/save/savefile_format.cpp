@@ -9,6 +9,12 @@ namespace {
 constexpr auto kAsCreated = std::nullopt;
 constexpr std::string_view kSlimeLore = "An average slime.";
 
+// No play comes near these, and a garden of hostile size must still play: at a thousand of
+// every kind a frame takes about 20 ms. What the backpack holds is only drawn a page at a time,
+// so goods may be hoarded there; a creature in it may come out into the garden.
+constexpr std::size_t kMostInGarden = 1000;
+constexpr std::size_t kMostPackedGoods = 10'000;
+
 enum class BadgeKeys { badge_first, row_first };
 
 void wins(auto& io, auto& row, BadgeKeys form) {
@@ -201,7 +207,7 @@ void player(auto& io, auto& progress, DateTime now) {
   io.key({"leftDate"}, progress.upgradeLeftDate, DateTime{});
   io.key({"install"}, progress.installDate, now);
   io.key({"login"}, progress.lastLoginDate, now);
-  io.key({"unshownCredit"}, progress.unshown_credit, 0);
+  io.newer_key({"unshownCredit"}, progress.unshown_credit, 0.0);
 }
 
 void results(auto& io, auto& progress) {
@@ -229,23 +235,26 @@ void savefile(auto& io, auto& save, const SaveDefaults& defaults) {
   auto& garden = save.garden;
   player(io, save.progress, defaults.now);
   results(io, save.progress);
-  io.rows("BushWide", garden.wide_bushes, bush("Wide Bush", "A common wide bush."));
-  io.rows("BushTall", garden.tall_bushes, bush("Long Bush", "A common long bush."));
-  io.rows("Bush", garden.square_bushes, bush("Bush", "A common bush."));
+  io.rows("BushWide", garden.wide_bushes, kMostInGarden, bush("Wide Bush", "A common wide bush."));
+  io.rows("BushTall", garden.tall_bushes, kMostInGarden, bush("Long Bush", "A common long bush."));
+  io.rows("Bush", garden.square_bushes, kMostInGarden, bush("Bush", "A common bush."));
   io.section("Bushes");
   io.key({"original"}, save.progress.originalbushescreated, false);
   io.key({"originalright"}, save.progress.originalrightbushescreated, false);
-  io.rows("vazud_inventory", save.backpack.vazud_inventory, kPackedCreature, RowOrder::falling);
-  io.rows("fruit_inventory", save.backpack.fruit_inventory, kPackedFruit, RowOrder::falling);
-  io.rows("item_inventory", save.backpack.item_inventory, kPackedItem, RowOrder::falling);
-  io.rows("VazudData", garden.creatures, garden_creature(defaults.creature_name));
-  io.rows("EggData", garden.eggs, kEgg);
-  io.rows("Fruit", garden.fruit, kFruit);
-  io.rows("Item", garden.items, kItem);
-  io.rows("GroundObject", garden.tiles, kTile);
-  io.rows("Seeds", garden.seeds, kSeed);
-  io.rows("FruitBush", garden.fruit_bushes, kFruitBush);
-  io.rows("Grass", garden.grass, kTuft);
+  io.rows("vazud_inventory", save.backpack.vazud_inventory, kMostInGarden, kPackedCreature,
+          RowOrder::falling);
+  io.rows("fruit_inventory", save.backpack.fruit_inventory, kMostPackedGoods, kPackedFruit,
+          RowOrder::falling);
+  io.rows("item_inventory", save.backpack.item_inventory, kMostPackedGoods, kPackedItem,
+          RowOrder::falling);
+  io.rows("VazudData", garden.creatures, kMostInGarden, garden_creature(defaults.creature_name));
+  io.rows("EggData", garden.eggs, kMostInGarden, kEgg);
+  io.rows("Fruit", garden.fruit, kMostInGarden, kFruit);
+  io.rows("Item", garden.items, kMostInGarden, kItem);
+  io.rows("GroundObject", garden.tiles, kMostInGarden, kTile);
+  io.rows("Seeds", garden.seeds, kMostInGarden, kSeed);
+  io.rows("FruitBush", garden.fruit_bushes, kMostInGarden, kFruitBush);
+  io.rows("Grass", garden.grass, kMostInGarden, kTuft);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "art/keyboard.h"
 #include "core/game.h"
+#include "core/records.h"
 #include "core/ui/button.h"
 #include "creatures/deze.h"
 #include "engine/utf8.h"
@@ -13,7 +14,6 @@
 namespace radidode {
 namespace {
 
-constexpr std::size_t kLongestText = 1024;
 constexpr int kHintDelay = 7;
 constexpr int kDeleteDelay = 40;
 constexpr int kDeleteRepeat = 10;
@@ -140,7 +140,7 @@ void Keyboard::repeat_delete() {
 }
 
 void Keyboard::append(std::string_view character) {
-  if (character_count(my_string) < kLongestText) my_string += character;
+  if (character_count(my_string) < kLongestTypedName) my_string += character;
 }
 
 /// Every stroke is heard, even while the last one still sounds.
