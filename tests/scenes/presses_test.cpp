@@ -1,3 +1,5 @@
+#include "art/chooser.h"
+#include "art/store.h"
 #include "core/ui/tutorial.h"
 #include "garden/plants/seed.h"
 #include "garden/props/bush.h"
@@ -7,6 +9,7 @@
 #include "services/menus/introduction.h"
 #include "store/stats_panel.h"
 #include "store/store_game.h"
+#include "support/drawn.h"
 
 // A press belongs to what it went down on, and to nothing beneath or beside it.
 
@@ -69,9 +72,7 @@ TEST_F(Presses, ATapOnAPanelActsOnThePanelAloneHoweverLongItLasts) {
 TEST_F(Presses, QuickTapsOnTheChooserAreNoDoubleTapOnTheHedgeBeneath) {
   enter_garden();
   play->wait(30);
-  const double scale = state().gui_scale();
-  const Vec2 corner = state().gui_size() - 48 * scale;
-  play->tap(corner);
+  play->tap(where_drawn(*play, spr_games_icon).centre());
   play->wait(6);
   const Vec2 race_button = play->world().first<GameSelect>()->place_of(Scene::RaceRoom);
   const Handle<bush_tall> hedge = play->world().spawn<bush_tall>(race_button);
@@ -172,17 +173,17 @@ struct Drop {
   View view;
   Pixels display;
   int zoom_notches;
-  double x;  ///< Window pixels.
+  double across;  ///< Of the store's drawn width, from its left edge.
   bool sold;
 };
 
 class DropZone : public Presses, public testing::WithParamInterface<Drop> {};
 
 INSTANTIATE_TEST_SUITE_P(, DropZone,
-                         testing::Values(Drop{View::solid, {1920, 1080}, 0, 250, true},
-                                         Drop{View::solid, {1920, 1080}, 0, 400, false},
-                                         Drop{View::flat, {960, 540}, 30, 150, true},
-                                         Drop{View::flat, {960, 540}, 30, 230, false}));
+                         testing::Values(Drop{View::solid, {1920, 1080}, 0, 0.75, true},
+                                         Drop{View::solid, {1920, 1080}, 0, 1.25, false},
+                                         Drop{View::flat, {960, 540}, 30, 0.75, true},
+                                         Drop{View::flat, {960, 540}, 30, 1.25, false}));
 
 TEST_P(DropZone, AThingIsSoldWhereTheStoreIsDrawn) {
   const Drop drop = GetParam();
@@ -196,7 +197,9 @@ TEST_P(DropZone, AThingIsSoldWhereTheStoreIsDrawn) {
   }
   play->wait(30);
   use("Store");
-  carry(*fruit, {drop.x, state().gui_height / 2});
+  const Rect store = where_drawn(*play, spr_panel_back);
+  ASSERT_GT(store.width(), 0);
+  carry(*fruit, {store.left + drop.across * store.width(), state().gui_height / 2});
   EXPECT_EQ(!fruit, drop.sold);
 }
 
@@ -254,12 +257,8 @@ TEST_P(UnderPages, AHoldStillCarriesACreature) {
 
   // And by a finger, back up.
   const Vec2 held = play->window_position(pip());
-  std::cerr << "view0 " << play->world().view.top << "\n";
   play->touch(0, held);
-  play->wait(1);
-  std::cerr << "view1 " << play->world().view.top << "\n";
-  play->wait(39);
-  std::cerr << "view40 " << play->world().view.top << "\n";
+  play->wait(40);
   for (int step = 1; step <= 20; ++step) {
     play->touch(0, held - Vec2(0, 3 * step));
     play->wait(1);
