@@ -1,3 +1,5 @@
+#include "art/chooser.h"
+#include "art/store.h"
 #include "core/ui/tutorial.h"
 #include "garden/plants/seed.h"
 #include "garden/props/bush.h"
@@ -5,8 +7,10 @@
 #include "services/bulletin/bulletin.h"
 #include "services/keyboard/keyboard.h"
 #include "services/menus/introduction.h"
+#include "services/npcs/visitors.h"
 #include "store/stats_panel.h"
 #include "store/store_game.h"
+#include "support/drawn.h"
 
 // A press belongs to what it went down on, and to nothing beneath or beside it.
 
@@ -69,9 +73,7 @@ TEST_F(Presses, ATapOnAPanelActsOnThePanelAloneHoweverLongItLasts) {
 TEST_F(Presses, QuickTapsOnTheChooserAreNoDoubleTapOnTheHedgeBeneath) {
   enter_garden();
   play->wait(30);
-  const double scale = state().gui_scale();
-  const Vec2 corner = state().gui_size() - 48 * scale;
-  play->tap(corner);
+  play->tap(where_drawn(*play, spr_games_icon).centre());
   play->wait(6);
   const Vec2 race_button = play->world().first<GameSelect>()->place_of(Scene::RaceRoom);
   const Handle<bush_tall> hedge = play->world().spawn<bush_tall>(race_button);
@@ -173,17 +175,17 @@ struct Drop {
   View view;
   Pixels display;
   int zoom_notches;
-  double x;  ///< Window pixels.
+  double across;  ///< Of the store's drawn width, from its left edge.
   bool sold;
 };
 
 class DropZone : public Presses, public testing::WithParamInterface<Drop> {};
 
 INSTANTIATE_TEST_SUITE_P(, DropZone,
-                         testing::Values(Drop{View::solid, {1920, 1080}, 0, 250, true},
-                                         Drop{View::solid, {1920, 1080}, 0, 400, false},
-                                         Drop{View::flat, {960, 540}, 30, 150, true},
-                                         Drop{View::flat, {960, 540}, 30, 230, false}));
+                         testing::Values(Drop{View::solid, {1920, 1080}, 0, 0.75, true},
+                                         Drop{View::solid, {1920, 1080}, 0, 1.25, false},
+                                         Drop{View::flat, {960, 540}, 30, 0.75, true},
+                                         Drop{View::flat, {960, 540}, 30, 1.25, false}));
 
 TEST_P(DropZone, AThingIsSoldWhereTheStoreIsDrawn) {
   const Drop drop = GetParam();
@@ -197,7 +199,9 @@ TEST_P(DropZone, AThingIsSoldWhereTheStoreIsDrawn) {
   }
   play->wait(30);
   use("Store");
-  carry(*fruit, {drop.x, state().gui_height / 2});
+  const Rect store = where_drawn(*play, spr_panel_back);
+  ASSERT_GT(store.width(), 0);
+  carry(*fruit, {store.left + drop.across * store.width(), state().gui_height / 2});
   EXPECT_EQ(!fruit, drop.sold);
 }
 
@@ -255,12 +259,8 @@ TEST_P(UnderPages, AHoldStillCarriesACreature) {
 
   // And by a finger, back up.
   const Vec2 held = play->window_position(pip());
-  std::cerr << "view0 " << play->world().view.top << "\n";
   play->touch(0, held);
-  play->wait(1);
-  std::cerr << "view1 " << play->world().view.top << "\n";
-  play->wait(39);
-  std::cerr << "view40 " << play->world().view.top << "\n";
+  play->wait(40);
   for (int step = 1; step <= 20; ++step) {
     play->touch(0, held - Vec2(0, 3 * step));
     play->wait(1);
@@ -280,6 +280,19 @@ TEST_P(UnderPages, TheirButtonTakesItsPressesAlone) {
   play->wait(kMenuOpening);
   EXPECT_EQ(hedge->menu_open, 0);
   EXPECT_FALSE(play->shows("One"));
+}
+
+TEST_P(UnderPages, AVisitorOpensItsBoardUnderAHintOnly) {
+  settings.clock = {.year = 2027, .month = 3, .day = 30, .hour = 10};  // The builder's hours.
+  enter_garden();
+  play->wait(30);
+  open_pages();
+  Visitor& builder = *play->world().first<Vazud_NPC_Con>();
+  builder.move_to({480, 440});
+  play->wait(2);
+  play->double_tap(play->window_position(builder));
+  play->wait(5);
+  EXPECT_EQ(play->game().is_open(Overlay::bulletin), !GetParam());
 }
 
 TEST_F(Presses, TheChoosersButtonsAnswerUnderItsIntroduction) {
@@ -335,6 +348,175 @@ TEST_P(UnderTheStatsPanel, TheIconAndTheChooserAnswer) {
   play->tap(play->world().first<GameSelect>()->place_of(Scene::rm_Dojo));
   play->wait(5);
   EXPECT_TRUE(play->game().is_open(Overlay::bulletin));
+}
+
+// What a press of the world becomes, and what may take it from it, until it comes up.
+
+TEST_F(Presses, TheMenuThatOpensOverAHoldTakesIt) {
+  enter_garden();
+  play->wait(30);
+  play->hold(play->window_position(pip()), 3);
+  play->key(Key::escape);
+  ASSERT_TRUE(play->game().is_open(Overlay::main_menu));
+  play->wait(60);
+  EXPECT_FALSE(pip().select_hand);
+  EXPECT_FALSE(play->game().hand().holds_something());
+  play->release();
+}
+
+TEST_F(Presses, ABagInTheHandStaysThereWhileItPetsACreature) {
+  enter_garden();
+  play->wait(30);
+  open_menu_of(pip());
+  play->click("Pet");
+  play->wait(20);
+  ASSERT_EQ(state().control_touch_scheme, HandMode::pet);
+  Deze& bo = *named<Deze>("Bo");
+  const Handle<Seed> seed = play->world().spawn<Seed>(bo.position() - Vec2(150, 0));
+  play->wait(120);
+
+  const double mood = bo.vmood;
+  play->hold(play->window_position(*seed), 2);
+  ASSERT_TRUE(seed->select);
+  play->glide(play->window_position(bo) + Vec2(0, -15), 6);
+  play->glide({state().gui_width - 20, play->window_position(bo).y}, 8);
+  ASSERT_GT(bo.vmood, mood + 1) << "the bag's swipe pets Bo";
+  const double left = play->world().view.left;
+  play->wait(20);
+  EXPECT_TRUE(play->game().hand().holds_something());
+  EXPECT_GT(play->world().view.left, left + 20) << "the view drifts after what is carried";
+  play->release();
+}
+
+// A fruit comes under a press of the ground, and the hand takes it unless the camera moves.
+struct Press {
+  std::string_view name;
+  bool pans;
+
+  friend void PrintTo(const Press& press, std::ostream* out) { *out << press.name; }
+};
+
+class WhileTheCameraPans : public Presses, public testing::WithParamInterface<Press> {};
+
+INSTANTIATE_TEST_SUITE_P(, WhileTheCameraPans,
+                         testing::Values(Press{"Pans", true}, Press{"StaysStill", false}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+TEST_P(WhileTheCameraPans, NothingComesToTheHand) {
+  options = seasoned_options(View::solid);
+  enter_garden();
+  play->wait(60);
+  play->hold(Vec2(480, 200), 2);
+  if (GetParam().pans) play->glide(Vec2(380, 200), 10);
+  play->wait(2);
+  const Handle<Fruit> fruit = play->world().spawn<Fruit>(state().ground_pointer());
+  play->wait(60);
+  EXPECT_EQ(fruit->select, !GetParam().pans);
+  play->release();
+}
+
+TEST_F(Presses, OneThingInTheHandAtATime) {
+  enter_garden();
+  const Handle<Fruit> carried = play->world().spawn<Fruit>({450, 200});
+  const Handle<Fruit> lying = play->world().spawn<Fruit>({700, 420});
+  play->wait(60);
+  play->hold(play->window_position(*carried), 20);
+  ASSERT_TRUE(carried->select);
+  play->glide(play->window_position(*lying), 10);
+  play->wait(60);
+  EXPECT_TRUE(carried->select);
+  EXPECT_FALSE(lying->select);
+  play->release();
+}
+
+TEST_F(Presses, NothingIsPickedUpOverTheOpenStore) {
+  enter_garden();
+  use("Store");
+  const Handle<Fruit> fruit = play->world().spawn<Fruit>({90, 300});
+  play->wait(60);
+  const double coins = state().coins;
+  play->hold(Vec2(400, 300), 2);
+  play->glide(play->window_position(*fruit), 10);
+  play->wait(60);
+  play->release();
+  play->wait(2);
+  EXPECT_TRUE(fruit);
+  EXPECT_EQ(state().coins, coins);
+}
+
+TEST_F(Presses, APressThatBeganOnTheTitleIsNobodysInTheGarden) {
+  enter_garden();
+  play->enter(Scene::MainMenu);
+  play->hold(Vec2(480, 60), 1);
+  ASSERT_EQ(play->game().scene(), Scene::DezeGarden);
+  const Rect view = play->world().view;
+  play->glide(Vec2(680, 260), 20);
+  EXPECT_EQ(play->world().view, view);
+  play->release();
+}
+
+TEST_F(Presses, UnderTheMenuACarriedThingWaits) {
+  enter_garden();
+  use("Store");
+  const Handle<Fruit> fruit = play->world().spawn<Fruit>({400, 300});
+  play->wait(60);
+  const double coins = state().coins;
+  play->hold(play->window_position(*fruit), 20);
+  ASSERT_TRUE(fruit->select);
+  play->key(Key::escape);
+  ASSERT_TRUE(play->game().is_open(Overlay::main_menu));
+  play->glide(Vec2(80, 300), 10);
+  play->wait(10);
+  EXPECT_TRUE(fruit);
+  EXPECT_EQ(state().coins, coins);
+  play->release();
+}
+
+// Taps on the ground make a double tap, unless a press on a control comes between them.
+struct Between {
+  std::string_view name;
+  bool on_control;
+
+  friend void PrintTo(const Between& between, std::ostream* out) { *out << between.name; }
+};
+
+class TapsAround : public Presses, public testing::WithParamInterface<Between> {};
+
+INSTANTIATE_TEST_SUITE_P(, TapsAround,
+                         testing::Values(Between{"TheStatsButton", true},
+                                         Between{"TheGround", false}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+TEST_P(TapsAround, APressOnAControlPartsThem) {
+  enter_garden();
+  const Handle<bush_tall> hedge = play->world().spawn<bush_tall>({500, 200});
+  play->wait(30);
+  const Vec2 on_hedge = play->window_position(*hedge);
+  const Vec2 between = GetParam().on_control ? where_drawn(*play, spr_stats_button).centre()
+                                             : on_hedge + Vec2(0, 150);
+  play->tap(on_hedge);
+  play->tap(between);
+  play->tap(on_hedge);
+  play->wait(kMenuOpening);
+  EXPECT_EQ(hedge->menu_open > 0, !GetParam().on_control);
+}
+
+TEST_F(Presses, ATapOnTheNameUnderTheKeyboardLeavesItAsItIs) {
+  enter_garden();
+  play->tap(where_drawn(*play, spr_stats_button).centre());
+  play->wait(30);
+  const Vec2 name =
+      where(play->world().find<Deze>([](const Deze& each) { return each.sss; })->name);
+  play->tap(name);
+  play->wait(5);
+  ASSERT_TRUE(play->game().is_open(Overlay::keyboard));
+  play->click("?123");
+  play->wait(5);
+  ASSERT_TRUE(play->shows("ABC"));
+  play->tap(name);
+  play->wait(5);
+  EXPECT_TRUE(play->shows("ABC"));
+  EXPECT_FALSE(play->shows("?123"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "art/store.h"
 #include "core/ui/tutorial.h"
 #include "creatures/egg.h"
 #include "garden/goods/item.h"
@@ -7,6 +8,7 @@
 #include "services/bulletin/bulletin.h"
 #include "store/store_controller.h"
 #include "store/store_game.h"
+#include "support/drawn.h"
 
 namespace radidode {
 namespace {
@@ -84,7 +86,9 @@ TEST_F(Panels, AVeryWideWindowStillHoldsThemWhole) {
   play->move(kFirstStoreRow);
   play->wait(1);
   EXPECT_TRUE(play->shows("A common egg."));
-  play->tap(Vec2(1470, 30));
+  const Rect stats_button = where_drawn(*play, spr_stats_button);
+  ASSERT_GT(stats_button.width(), 0);
+  play->tap(stats_button.centre());
   EXPECT_TRUE(state().vsout);
 }
 

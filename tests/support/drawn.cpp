@@ -40,6 +40,12 @@ std::vector<Rect> where_drawn(const Picture& picture, Vec2 window, const Atlas& 
   return places;
 }
 
+Rect where_drawn(Driver& play, Sprite sprite, int frame) {
+  const std::vector<Rect> places = where_drawn(play.game().picture(), play.state().gui_size(),
+                                               play.host().atlas(), sprite, frame);
+  return places.empty() ? Rect{} : places.back();
+}
+
 double line_height(const ShownText& text) {
   const auto lines = 1 + std::count(text.text.begin(), text.text.end(), '#');
   return text.size.y * (1 - kLineGap) / static_cast<double>(lines);

@@ -5,6 +5,7 @@
 #include "engine/atlas.h"
 #include "engine/picture.h"
 #include "engine/sprite.h"
+#include "playtest/driver.h"
 
 // Reads a finished frame as a player sees it.
 
@@ -14,6 +15,10 @@ namespace radidode {
 /// what the picture covers, without its empty margins.
 std::vector<Rect> where_drawn(const Picture& picture, Vec2 window, const Atlas& atlas,
                               Sprite sprite, int frame = 0);
+
+/// Where the last frame shows that frame of the sprite, drawn last; an empty box at the window's
+/// corner when it shows nowhere.
+Rect where_drawn(Driver& play, Sprite sprite, int frame = 0);
 
 /// From the top of a line's capitals to the bottom of its tails, in window pixels.
 double line_height(const ShownText& text);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "art/race.h"
 #include "core/save/save_format.h"
 #include "minigames/race/ground.h"
 #include "minigames/race/player_racer.h"
 #include "minigames/race/race_controller.h"
 #include "minigames/race/scenery.h"
+#include "support/drawn.h"
 #include "support/playthrough.h"
 
 namespace radidode {
@@ -45,6 +47,13 @@ class RaceDay : public testing::Test {
   }
 
   void run_to_frame(int frame) { play->wait(frame - race().tt); }
+
+  /// Where the player's racer offers it.
+  void tap_boost() {
+    const Rect button = where_drawn(*play, spr_race_boost);
+    ASSERT_GT(button.width(), 0) << "the boost button";
+    play->tap(button.centre());
+  }
 
   /// Drawing decides nothing while nobody taps, so long runs go without it.
   void show_race(bool shown) {

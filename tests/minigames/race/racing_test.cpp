@@ -5,8 +5,6 @@
 namespace radidode {
 namespace {
 
-constexpr Vec2 kBoostButton{896, 450};
-
 class EveryCourse : public RaceDay, public testing::WithParamInterface<RaceFlag> {
  protected:
   void match_the_rivals() {
@@ -87,7 +85,7 @@ TEST_F(RaceDay, NobodyStirsOrPaysBeforeTheStartAndTheKeysLeaveTheViewAlone) {
   for (const double stamina : {0.0, 1000.0}) {
     open_garden(5500, stamina);
     enter_race(kRunCourse, kEasy);
-    play->tap(kBoostButton);
+    tap_boost();
     play->key_down(Key::left);
     run_to_frame(379);
     EXPECT_EQ(runner().position(), race().course().start());
@@ -109,14 +107,14 @@ TEST_F(RaceDay, ABoostLastsItsSpanAndOverspendingEndsInACrawl) {
   ASSERT_TRUE(is_stroke(runner().sprite));
 
   const double before = runner().vstaminastat;
-  play->tap(kBoostButton);
+  tap_boost();
   play->wait(36);
   EXPECT_EQ(runner().vstaminastat, before - 350);
   EXPECT_EQ(runner().speed, 2);
   play->wait(24);
   EXPECT_NEAR(runner().speed, 1.64, 0.005);
 
-  play->tap(kBoostButton);
+  tap_boost();
   play->wait(1);
   EXPECT_LT(runner().vstaminastat, 0);
   EXPECT_EQ(runner().speed, 1);
