@@ -359,8 +359,8 @@ TEST_F(Presses, TheMenuThatOpensOverAHoldTakesIt) {
   play->key(Key::escape);
   ASSERT_TRUE(play->game().is_open(Overlay::main_menu));
   play->wait(60);
-  EXPECT_FALSE(pip().select_hand);
-  EXPECT_FALSE(play->game().hand().holds_something());
+  EXPECT_FALSE(pip().select_hand());
+  EXPECT_FALSE(hand_of(play->game()).holds_something());
   play->release();
 }
 
@@ -370,20 +370,20 @@ TEST_F(Presses, ABagInTheHandStaysThereWhileItPetsACreature) {
   open_menu_of(pip());
   play->click("Pet");
   play->wait(20);
-  ASSERT_EQ(state().control_touch_scheme, HandMode::pet);
+  ASSERT_EQ(play->game().presses.control_touch_scheme(), HandMode::pet);
   Deze& bo = *named<Deze>("Bo");
   const Handle<Seed> seed = play->world().spawn<Seed>(bo.position() - Vec2(150, 0));
   play->wait(120);
 
   const double mood = bo.vmood;
   play->hold(play->window_position(*seed), 2);
-  ASSERT_TRUE(seed->select);
+  ASSERT_TRUE(seed->select());
   play->glide(play->window_position(bo) + Vec2(0, -15), 6);
   play->glide({state().gui_width - 20, play->window_position(bo).y}, 8);
   ASSERT_GT(bo.vmood, mood + 1) << "the bag's swipe pets Bo";
   const double left = play->world().view.left;
   play->wait(20);
-  EXPECT_TRUE(play->game().hand().holds_something());
+  EXPECT_TRUE(hand_of(play->game()).holds_something());
   EXPECT_GT(play->world().view.left, left + 20) << "the view drifts after what is carried";
   play->release();
 }
@@ -411,7 +411,7 @@ TEST_P(WhileTheCameraPans, NothingComesToTheHand) {
   play->wait(2);
   const Handle<Fruit> fruit = play->world().spawn<Fruit>(state().ground_pointer());
   play->wait(60);
-  EXPECT_EQ(fruit->select, !GetParam().pans);
+  EXPECT_EQ(fruit->select(), !GetParam().pans);
   play->release();
 }
 
@@ -421,11 +421,11 @@ TEST_F(Presses, OneThingInTheHandAtATime) {
   const Handle<Fruit> lying = play->world().spawn<Fruit>({700, 420});
   play->wait(60);
   play->hold(play->window_position(*carried), 20);
-  ASSERT_TRUE(carried->select);
+  ASSERT_TRUE(carried->select());
   play->glide(play->window_position(*lying), 10);
   play->wait(60);
-  EXPECT_TRUE(carried->select);
-  EXPECT_FALSE(lying->select);
+  EXPECT_TRUE(carried->select());
+  EXPECT_FALSE(lying->select());
   play->release();
 }
 
@@ -462,7 +462,7 @@ TEST_F(Presses, UnderTheMenuACarriedThingWaits) {
   play->wait(60);
   const double coins = state().coins;
   play->hold(play->window_position(*fruit), 20);
-  ASSERT_TRUE(fruit->select);
+  ASSERT_TRUE(fruit->select());
   play->key(Key::escape);
   ASSERT_TRUE(play->game().is_open(Overlay::main_menu));
   play->glide(Vec2(80, 300), 10);
