@@ -52,11 +52,6 @@ struct SceneState {
   /// lower than the design screen's shape, when it follows the height.
   double fit_scale() const { return std::min(gui_scale(), gui_height / kDesignSize.y); }
   bool side_panel_out() const { return vout || backpack_out; }
-  /// Whether the pointer is over an open side panel, as it is drawn.
-  bool pointer_over_side_panel() const {
-    constexpr double kPanelWidth = 170;  ///< To the outer edge of its frame, in design pixels.
-    return side_panel_out() && gui_mouse_x < kPanelWidth * fit_scale();
-  }
 };
 
 /// What the bulletin's boards hand to the race and the dojo. Courses and levels count from 1.

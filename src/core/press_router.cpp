@@ -24,6 +24,19 @@ void PressRouter::claim(const GameEntity& control, const Rect& area, ClaimKind k
   claims_.push_back({control, control.overlay(), area, kind, seen_through, key});
 }
 
+void PressRouter::claim_drop_target(const GameEntity& panel, const Rect& area, DropTarget target) {
+  claims_.push_back({panel, panel.overlay(), area, ClaimKind::control, {}, 0, target});
+}
+
+DropTarget PressRouter::drop_target_at(Vec2 point) const {
+  for (const Claim& claim : earlier_claims_) {
+    if (claim.drop_target != DropTarget::none && claim.area.surrounds(point)) {
+      return claim.drop_target;
+    }
+  }
+  return DropTarget::none;
+}
+
 bool PressRouter::Claim::hides(const Claim& lower) const {
   return kind == ClaimKind::control || !lower.seen_through.has(layer);
 }

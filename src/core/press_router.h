@@ -22,6 +22,9 @@ enum class PressOwner {
   camera,  ///< The 3D camera, which moves with it.
 };
 
+/// Where a carried thing may be let go to be put away: the side panels claim their areas so.
+enum class DropTarget { none, store, backpack };
+
 /// How a claimed area stands against the other claims of its overlay.
 enum class ClaimKind {
   control,   ///< A button, key, icon or zone.
@@ -138,6 +141,11 @@ class PressRouter {
     return owner_ == PressOwner::sign && control_.get() == &thing && sign_spot_ == spot;
   }
 
+  /// A panel that takes what is let go over it claims its area so, as it is drawn.
+  void claim_drop_target(const GameEntity& panel, const Rect& area, DropTarget target);
+  /// What would take a thing let go at the point, as the player saw it.
+  DropTarget drop_target_at(Vec2 point) const;
+
   /// Where this frame's controls take presses, for tools that read the screen: those of the
   /// topmost overlay that claimed any, since it holds back the rest.
   std::vector<Rect> reachable_areas() const;
@@ -153,6 +161,7 @@ class PressRouter {
     ClaimKind kind;
     Overlays seen_through;
     ControlKey key;
+    DropTarget drop_target = DropTarget::none;
 
     /// Whether it takes a press from `earlier`, a claim drawn before it at the same point.
     bool lies_over(const Claim& earlier) const;

@@ -121,7 +121,7 @@ void Deze::feel_needs() {
 
 void Deze::follow_hand() {
   move_to(hand_of(game()).position());
-  if (state().backpack_out && state().pointer_over_side_panel()) {
+  if (game().presses.drop_target_at(state().gui_mouse()) == DropTarget::backpack) {
     in_inventory = true;
     hand_of(game()).fold_in_after(2);
   }

@@ -39,6 +39,8 @@ void Carriable::throw_if_dropped() {
   friction = 0.2;
 }
 
-bool Carriable::is_over_side_panel() const { return state().pointer_over_side_panel(); }
+DropTarget Carriable::drop_target() const {
+  return game().presses.drop_target_at(state().gui_mouse());
+}
 
 }  // namespace radidode

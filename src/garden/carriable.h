@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hand/holding.h"
+#include "core/press_router.h"
 
 namespace radidode {
 
@@ -32,14 +33,14 @@ class Carriable : public GameEntity, public Holdable {
   /// For a held thing's end-step: hangs it below the pointer, or lets it go when the button is up.
   /// Answers whether it is still held and free to move: under an overlay it waits.
   bool follow_hand();
-  bool is_over_store() const { return state().vout && is_over_side_panel(); }
-  bool is_over_backpack() const { return state().backpack_out && is_over_side_panel(); }
+  bool is_over_store() const { return drop_target() == DropTarget::store; }
+  bool is_over_backpack() const { return drop_target() == DropTarget::backpack; }
 
   /// Sends what was just dropped on after a moving hand.
   void throw_if_dropped();
 
  private:
-  bool is_over_side_panel() const;
+  DropTarget drop_target() const;
 };
 
 /// An egg, as far as the garden knows one: fruit makes room for it.

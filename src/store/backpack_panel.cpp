@@ -34,6 +34,7 @@ Tooltip tooltip_of(const Record& record) {
 
 BackpackPanel::BackpackPanel(GameEntity& owner)
     : SidePanel(owner, {.is_out = &GameState::backpack_out,
+                        .drop_target = DropTarget::backpack,
                         .art_frame = 1,
                         .first_slot = kFirstSlot,
                         .lowest_anchor = 478,

@@ -1,6 +1,7 @@
 #include "store/side_panel.h"
 
 #include "art/store.h"
+#include "core/game.h"
 #include "store/design_pixels.h"
 
 namespace radidode {
@@ -85,8 +86,11 @@ void SidePanel::draw(DrawList& out, const ListScroll& list) {
   if (owner_.input().left().pressed) pressed_still_ = frames_still_ > 1;
   if (!is_showing()) return;
   constexpr double kFrameEdge = 171;
-  claim_area(owner_, Rect{-offset_, 0, kFrameEdge - offset_, kDesignSize.y}.scaled(
-                         panel_scale(owner_.state())));
+  const Rect frame =
+      Rect{-offset_, 0, kFrameEdge - offset_, kDesignSize.y}.scaled(panel_scale(owner_.state()));
+  // What is let go over the frame goes into the panel, while it is open.
+  owner_.game().presses.claim_drop_target(owner_, frame,
+                                          is_out() ? style_.drop_target : DropTarget::none);
   draw_behind(out, list.scroll);
   draw_close_tab(out);
   out.sprite(spr_panel_back, {-offset_, 0}, {.frame = style_.art_frame});

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/press_router.h"
 #include "store/list_scroll.h"
 #include "store/tooltip.h"
 
@@ -28,6 +29,7 @@ class SidePanel {
  protected:
   struct Style {
     bool GameState::*is_out;
+    DropTarget drop_target;
     double art_frame;
     int first_slot;        ///< The place in the list of row 0.
     double lowest_anchor;  ///< Rows further down are not drawn.

@@ -34,6 +34,7 @@ const SectionTab& tab_at(double scroll) {
 
 StorePanel::StorePanel(GameEntity& owner)
     : SidePanel(owner, {.is_out = &GameState::vout,
+                        .drop_target = DropTarget::store,
                         .art_frame = 0,
                         .first_slot = 0,
                         .lowest_anchor = 502,

@@ -132,7 +132,10 @@ TEST_P(Handling, ACarriedCreatureDoesNotAgeAndCanBePackedAndUnpacked) {
   play->hold(on_creature(), 20);
   ASSERT_TRUE(creature().select_hand());
   const double age = creature().vtime;
+  // The panel takes what is let go over it once it is drawn there.
+  constexpr int kSlide = 15;
   play->state().backpack_out = true;
+  play->wait(kSlide);
   play->glide({100, 300});
   EXPECT_EQ(creature().vtime, age);
   play->release();
@@ -151,7 +154,9 @@ TEST_P(Handling, AnEggCarriedToTheStoreSellsForHalf) {
   Egg& egg = world().spawn<Egg>(kOpenLawn + Vec2(180, 0));
   egg.take_look_of(row);
   play->hold(play->window_position(egg));
+  constexpr int kSlide = 15;
   play->state().vout = true;
+  play->wait(kSlide);
   play->glide({100, 300});
   EXPECT_FALSE(world().exists<Egg>());
   EXPECT_EQ(play->state().coins, 500 + row.items_price / 2);

@@ -101,7 +101,8 @@ void Viewer::zoom_out(double stride) {
 
 bool Viewer::may_pan() const {
   constexpr int kDelay = 5;
-  return v_m_time2 > kDelay && !state().pointer_over_side_panel() &&
+  return v_m_time2 > kDelay &&
+         game().presses.drop_target_at(state().gui_mouse()) == DropTarget::none &&
          game().presses.owner() != PressOwner::held && !game().camera_target()->is_following();
 }
 

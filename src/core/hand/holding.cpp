@@ -21,7 +21,8 @@ bool claims_hand(const Holdable& thing, const Hand& hand) {
 
 bool check_for_hold(const Game& game, HoldCategory category) {
   if (!hand_of(game).is_free()) return false;
-  if (game.state.vout && game.state.pointer_over_side_panel()) return false;
+  // What would be sold at once is not picked up.
+  if (game.presses.drop_target_at(game.state.gui_mouse()) == DropTarget::store) return false;
   return game.world.find<Holdable>([&](const Holdable& other) {
     return other.category() != category && claims_hand(other, hand_of(game));
   }) == nullptr;
