@@ -469,7 +469,17 @@ TEST_F(Presses, UnderTheMenuACarriedThingWaits) {
   play->wait(10);
   EXPECT_TRUE(fruit);
   EXPECT_EQ(state().coins, coins);
+  EXPECT_TRUE(fruit->select()) << "it waits in the hand";
   play->release();
+  play->wait(2);
+  EXPECT_TRUE(fruit->select());
+
+  // Let go at last as the menu closes, where it waited: not over the store.
+  play->click("Enter Garden");
+  play->wait(2);
+  ASSERT_TRUE(fruit);
+  EXPECT_FALSE(fruit->select());
+  EXPECT_EQ(state().coins, coins);
 }
 
 // Taps on the ground make a double tap, unless a press on a control comes between them.
