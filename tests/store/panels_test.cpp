@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "art/store.h"
+#include "core/ui/style.h"
 #include "core/ui/tutorial.h"
 #include "creatures/egg.h"
 #include "garden/goods/item.h"
@@ -7,6 +11,7 @@
 #include "services/bulletin/bulletin.h"
 #include "store/store_controller.h"
 #include "store/store_game.h"
+#include "support/drawn.h"
 
 namespace radidode {
 namespace {
@@ -120,6 +125,47 @@ TEST_F(Panels, EachKindOfWareIsDeliveredAsItself) {
   ASSERT_NE(hat, nullptr);
   EXPECT_EQ(std::tuple(hat->type, hat->number, hat->rarity), std::tuple(ItemType::hat, 3, 0));
   EXPECT_EQ(state().coins, 10000 - 1200 - 2500 - 1000);
+}
+
+TEST_F(Panels, ATooltipLeavesTheBalanceInSightInEveryWindow) {
+  const Platform browser{.system = System::other, .in_browser = true};
+  for (const Pixels display :
+       {Pixels{960, 540}, Pixels{1920, 1080}, Pixels{3840, 2160}, Pixels{800, 480},
+        Pixels{2400, 1080}, Pixels{3840, 1080}, Pixels{1080, 1920}, Pixels{844, 390},
+        Pixels{915, 360}, Pixels{932, 340}, Pixels{1001, 333}}) {
+    settings.display = display;
+    settings.platform = display.y < 480 ? browser : Platform{};
+    enter_garden();
+    use("Store");
+    // Taps from the top of the first row down to its middle.
+    for (const double height : {72, 84, 96, 120}) {
+      SCOPED_TRACE(fmt::format("{}x{} at {}", display.x, display.y, height));
+      play->tap(Vec2(kFirstStoreRow.x, height) * state().fit_scale());
+      const Picture& picture = play->game().picture();
+      const Vec2 window = state().gui_size();
+      const std::vector<Rect> plates =
+          where_drawn(picture, window, play->host().atlas(), spr_coin_plate);
+      const ShownText* balance = nullptr;
+      const ShownText* name = nullptr;
+      for (const ShownText& text : picture.texts) {
+        if (text.text == number_text(state().coins)) balance = &text;
+        if (text.text == "Basic Fruit") name = &text;
+      }
+      ASSERT_EQ(plates.size(), 1U);
+      ASSERT_TRUE(balance != nullptr && name != nullptr);
+      // The tooltip is the least of the plain shapes that hold its name.
+      const Rect named = Rect::around(name->centre, name->size);
+      std::optional<Rect> tooltip;
+      for (const Rect& shape : plain_shapes(picture, window)) {
+        const bool holds =
+            shape.contains(named.origin()) && shape.contains({named.right, named.bottom});
+        if (holds && (!tooltip || shape.width() < tooltip->width())) tooltip = shape;
+      }
+      ASSERT_TRUE(tooltip);
+      EXPECT_FALSE(tooltip->overlaps(plates.front()));
+      EXPECT_FALSE(tooltip->overlaps(Rect::around(balance->centre, balance->size)));
+    }
+  }
 }
 
 TEST_F(Panels, TheBackpackStopsAtItsLastRowHoweverLongItIs) {

@@ -15,6 +15,10 @@ namespace radidode {
 std::vector<Rect> where_drawn(const Picture& picture, Vec2 window, const Atlas& atlas,
                               Sprite sprite, int frame = 0);
 
+/// The plain shapes drawn in the window's own layer, each as the box around it in window pixels;
+/// a rounded panel, drawn in strips, is one. Faint ones are left out.
+std::vector<Rect> plain_shapes(const Picture& picture, Vec2 window);
+
 /// From the top of a line's capitals to the bottom of its tails, in window pixels.
 double line_height(const ShownText& text);
 
