@@ -21,7 +21,7 @@ class MiniGame3_P_Deze : public Racer, public RaceSubject {
 
  private:
   void create() override;
-  /// The boost button is furniture of the window's edge, which the pause screen's tip keeps off.
+  /// The boost button is furniture of the window's edge, which the start and pause tip rises above.
   void step() override;
   void draw_gui(DrawList& out) override;
 
