@@ -127,6 +127,24 @@ TEST_F(Panels, EachKindOfWareIsDeliveredAsItself) {
   EXPECT_EQ(state().coins, 10000 - 1200 - 2500 - 1000);
 }
 
+/// Where the last frame drew a text that reads exactly so, in window pixels.
+std::optional<Rect> text_box(const Picture& picture, std::string_view words) {
+  for (const ShownText& text : picture.texts) {
+    if (text.text == words) return Rect::around(text.centre, text.size);
+  }
+  return {};
+}
+
+/// The least of the plain shapes that hold the box: a tooltip, around its name.
+std::optional<Rect> shape_around(const Picture& picture, Vec2 window, const Rect& box) {
+  std::optional<Rect> least;
+  for (const Rect& shape : plain_shapes(picture, window)) {
+    const bool holds = shape.contains(box.origin()) && shape.contains({box.right, box.bottom});
+    if (holds && (!least || shape.width() < least->width())) least = shape;
+  }
+  return least;
+}
+
 TEST_F(Panels, ATooltipLeavesTheBalanceInSightInEveryWindow) {
   const Platform browser{.system = System::other, .in_browser = true};
   for (const Pixels display :
@@ -145,25 +163,14 @@ TEST_F(Panels, ATooltipLeavesTheBalanceInSightInEveryWindow) {
       const Vec2 window = state().gui_size();
       const std::vector<Rect> plates =
           where_drawn(picture, window, play->host().atlas(), spr_coin_plate);
-      const ShownText* balance = nullptr;
-      const ShownText* name = nullptr;
-      for (const ShownText& text : picture.texts) {
-        if (text.text == number_text(state().coins)) balance = &text;
-        if (text.text == "Basic Fruit") name = &text;
-      }
+      const std::optional<Rect> balance = text_box(picture, number_text(state().coins));
+      const std::optional<Rect> name = text_box(picture, "Basic Fruit");
       ASSERT_EQ(plates.size(), 1U);
-      ASSERT_TRUE(balance != nullptr && name != nullptr);
-      // The tooltip is the least of the plain shapes that hold its name.
-      const Rect named = Rect::around(name->centre, name->size);
-      std::optional<Rect> tooltip;
-      for (const Rect& shape : plain_shapes(picture, window)) {
-        const bool holds =
-            shape.contains(named.origin()) && shape.contains({named.right, named.bottom});
-        if (holds && (!tooltip || shape.width() < tooltip->width())) tooltip = shape;
-      }
+      ASSERT_TRUE(balance && name);
+      const std::optional<Rect> tooltip = shape_around(picture, window, *name);
       ASSERT_TRUE(tooltip);
       EXPECT_FALSE(tooltip->overlaps(plates.front()));
-      EXPECT_FALSE(tooltip->overlaps(Rect::around(balance->centre, balance->size)));
+      EXPECT_FALSE(tooltip->overlaps(*balance));
     }
   }
 }

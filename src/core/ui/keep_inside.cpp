@@ -77,6 +77,7 @@ Vec2 shift_off(const Game& game, const Rect& box, const std::vector<Rect>& zones
   const Vec2 shift = into_area(box, area);
   if (zones.empty()) return shift;
   std::vector<Rect> kept_off;
+  kept_off.reserve(zones.size());
   for (const Rect& zone : zones) kept_off.push_back(zone.grown(kMargin));
   return shift + off_zones(box.moved(shift), kept_off, area);
 }
