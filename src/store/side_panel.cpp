@@ -97,8 +97,10 @@ void SidePanel::draw(DrawList& out, const ListScroll& list) {
   draw_heading(out, list.scroll);
   draw_rows(out, list);
   draw_front(out);
-  if (hovered_)
-    draw_tooltip(owner_.game(), out, describe(*hovered_), design_pointer(owner_.state()));
+  if (hovered_) {
+    draw_tooltip(owner_.game(), out, describe(*hovered_), design_pointer(owner_.state()),
+                 kept_clear(out.atlas()));
+  }
 }
 
 void SidePanel::draw_close_tab(DrawList& out) const {

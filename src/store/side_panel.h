@@ -71,6 +71,8 @@ class SidePanel {
   virtual void draw_behind(DrawList& /*out*/, double /*scroll*/) const {}
   /// What stands above the first row.
   virtual void draw_heading(DrawList& /*out*/, double /*scroll*/) const {}
+  /// What the tooltip must not hide, as it is drawn.
+  virtual std::vector<Rect> kept_clear(const Atlas& /*atlas*/) const { return {}; }
 
  private:
   static constexpr double kOutOfSight = 190;

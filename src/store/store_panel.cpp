@@ -21,6 +21,8 @@ constexpr std::array<SectionTab, 3> kTabs{{
     {"Eggs", {170, 404, 288, 538}, 1635, spr_Egg, 0.48},
 }};
 
+constexpr Vec2 kBalancePlate{320, 59};
+
 const SectionTab& tab_at(double scroll) {
   constexpr double kHalfARow = 48;
   const SectionTab* current = kTabs.data();
@@ -93,12 +95,16 @@ void StorePanel::draw_behind(DrawList& out, double scroll) const {
   draw_tabs(out, scroll);
 }
 
+std::vector<Rect> StorePanel::kept_clear(const Atlas& atlas) const {
+  const SpriteInfo& plate = atlas[spr_coin_plate];
+  return {Rect::at(kBalancePlate - plate.origin - Vec2(0, offset()), plate.size)};
+}
+
 void StorePanel::draw_balance(DrawList& out) const {
-  constexpr Vec2 kPlate{320, 59};
   constexpr Vec2 kAmount{399, 59};
   constexpr double kAmountWidth = 100;
   const Vec2 shift{0, -offset()};
-  out.sprite(spr_coin_plate, kPlate + shift);
+  out.sprite(spr_coin_plate, kBalancePlate + shift);
   out.text(number_text(owner().state().coins), kAmount + shift,
            TextStyle{.font = font_stats, .max_width = kAmountWidth}.centred());
 }

@@ -23,6 +23,8 @@ class StorePanel : public SidePanel {
   Tooltip describe(int row) const override;
   void choose(int row) override;
   void draw_behind(DrawList& out, double scroll) const override;
+  /// The balance: under a tooltip, what was just spent could not be seen.
+  std::vector<Rect> kept_clear(const Atlas& atlas) const override;
 
   void draw_tabs(DrawList& out, double scroll) const;
   void draw_balance(DrawList& out) const;

@@ -26,7 +26,8 @@ TextStyle line_style(Font font, Color color) {
 
 }  // namespace
 
-void draw_tooltip(const Game& game, DrawList& out, const Tooltip& tooltip, Vec2 pointer) {
+void draw_tooltip(const Game& game, DrawList& out, const Tooltip& tooltip, Vec2 pointer,
+                  const std::vector<Rect>& keep_off) {
   TextStyle name = line_style(font_stats, look_up(kRarityColors, tooltip.rarity, kWhite));
   name.plain = true;
   const TextStyle lore = line_style(kLoreFont, kLoreColor);
@@ -34,7 +35,7 @@ void draw_tooltip(const Game& game, DrawList& out, const Tooltip& tooltip, Vec2 
   const Vec2 text_size{std::max(out.measure(tooltip.name, name).x, lore_size.x),
                        kLinePitch + lore_size.y};
   Rect box = Rect::at(pointer + kCornerFromPointer, text_size + 2.0 * kPadding);
-  box = box.moved(inward_shift(game, out, box));
+  box = box.moved(inward_shift_clear_of(game, out, box, keep_off));
 
   // The grey lies on a solid ground, or the tabs' labels would show through the words.
   out.rounded_rectangle(box, kCornerRadius, kBlack);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/draw_list.h"
 
@@ -14,7 +15,9 @@ struct Tooltip {
   int rarity = 0;
 };
 
-/// Well to the right of the pointer, where no finger hides it, and inside the window.
-void draw_tooltip(const Game& game, DrawList& out, const Tooltip& tooltip, Vec2 pointer);
+/// Well to the right of the pointer, where no finger hides it, inside the window and off what it
+/// must not hide.
+void draw_tooltip(const Game& game, DrawList& out, const Tooltip& tooltip, Vec2 pointer,
+                  const std::vector<Rect>& keep_off = {});
 
 }  // namespace radidode

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/camera/camera_rig.h"
+#include "core/hand/hand.h"
+#include "garden/goods/fruit.h"
 #include "minigames/dojo/arena.h"
 #include "minigames/rock_paper_scissors/controller.h"
 #include "minigames/rock_paper_scissors/layout.h"
@@ -127,6 +130,87 @@ TEST_P(DragPan, AFlickGlidesOnAboutTenTimesItsLastMotion) {
     finger.lift_at(let_go);
     play.wait(150);
     EXPECT_NEAR(distance_between(play.pixel_of(ground), let_go + stride * 10.0), 0, 3) << uneven;
+  }
+}
+
+struct Carry {
+  Pixels display;    ///< The window fits it.
+  int zoom_notches;  ///< Up, in; the 3D camera keeps its own.
+  View view;
+};
+
+/// A fruit held on the lawn, the view settled at its zoom.
+class CarryScroll : public testing::TestWithParam<Carry> {
+ protected:
+  static constexpr Vec2 kSpot{330, 290};
+  static constexpr double kPixelsPerUnit = 80;  ///< The pointer's reach for a drift of one a frame.
+
+  CarryScroll() : play(quiet_save(), GetParam().view, {.display = GetParam().display}) {
+    const int notches = GetParam().zoom_notches;
+    for (int i = 0; i < std::abs(notches); ++i) {
+      play.wheel(notches > 0 ? 1 : -1);
+      play.wait(1);
+    }
+    play.world().spawn<Fruit>(kSpot, *find_row(spr_Fruit_Blue));
+    play.wait(10);
+    play.hold(play.pixel_of(kSpot), 8);
+  }
+
+  bool flat() const { return GetParam().view == View::flat; }
+  /// Where the 2D view looks, as the design screen shows the garden, or the 3D camera's target.
+  Vec2 looked_at() {
+    if (flat()) return -play.pixel_of({}) / play.state().fit_scale();
+    return play.game().camera_target()->position();
+  }
+  Vec2 in_window(Vec2 share) { return play.state().gui_size() * share; }
+
+  Playthrough play;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , CarryScroll,
+    testing::Values(Carry{{960, 540}, 0, View::flat}, Carry{{960, 540}, 20, View::flat},
+                    Carry{{960, 540}, -20, View::flat}, Carry{{1920, 1080}, 0, View::flat},
+                    Carry{{1920, 1080}, 20, View::flat}, Carry{{3840, 2160}, 0, View::flat},
+                    Carry{{3840, 2160}, -20, View::flat}, Carry{{960, 540}, 0, View::solid},
+                    Carry{{1920, 1080}, 0, View::solid}, Carry{{3840, 2160}, 0, View::solid}),
+    [](const testing::TestParamInfo<Carry>& named) {
+      const Carry& each = named.param;
+      return fmt::format("{}x{}_{}{}_{}", each.display.x, each.display.y,
+                         each.zoom_notches < 0 ? "out" : "in", std::abs(each.zoom_notches),
+                         each.view == View::flat ? "2D" : "3D");
+    });
+
+TEST_P(CarryScroll, TheViewDriftsTowardThePointerAtThePaceOfTheDesignScreen) {
+  ASSERT_TRUE(hand_of(play.game()).holds_something());
+  // A quarter of the way up from the bottom edge, and an eighth to the left of the middle.
+  const Vec2 share{0.375, 0.75};
+  play.glide(in_window(share), 5);
+  play.wait(5);
+  constexpr double kFrames = 30;
+  const Vec2 before = looked_at();
+  play.wait(static_cast<int>(kFrames));
+  const Vec2 pace = (looked_at() - before) / kFrames;
+  const Vec2 reach = (share - Vec2(0.5, 0.5)) * kDesignSize;
+  EXPECT_NEAR(pace.x, reach.x / kPixelsPerUnit, 0.01);
+  EXPECT_NEAR(pace.y, reach.y / kPixelsPerUnit, 0.01);
+}
+
+TEST_P(CarryScroll, ALongCarryStopsWhereADragWould) {
+  play.glide(in_window({0.99, 0.99}), 5);
+  play.wait(900);
+  ASSERT_TRUE(hand_of(play.game()).holds_something());
+  const double right = play.state().garden_width;
+  if (flat()) {
+    // Short of the limit by a frame's drift at the corner, at most.
+    const Rect& view = play.world().view;
+    const Vec2 step = view.size() / 2.0 / kPixelsPerUnit;
+    EXPECT_NEAR(view.right, right / 2 + 1500, step.x);
+    EXPECT_NEAR(view.bottom, 1200, step.y);
+  } else {
+    const Vec2 step = kDesignSize / 2.0 / kPixelsPerUnit;
+    EXPECT_NEAR(looked_at().x, right, step.x);
+    EXPECT_NEAR(looked_at().y, 2 * play.state().garden_height, step.y);
   }
 }
 

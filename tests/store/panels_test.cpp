@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "art/store.h"
+#include "core/ui/style.h"
 #include "core/ui/tutorial.h"
 #include "creatures/egg.h"
 #include "garden/goods/item.h"
@@ -124,6 +127,54 @@ TEST_F(Panels, EachKindOfWareIsDeliveredAsItself) {
   ASSERT_NE(hat, nullptr);
   EXPECT_EQ(std::tuple(hat->type, hat->number, hat->rarity), std::tuple(ItemType::hat, 3, 0));
   EXPECT_EQ(state().coins, 10000 - 1200 - 2500 - 1000);
+}
+
+/// Where the last frame drew a text that reads exactly so, in window pixels.
+std::optional<Rect> text_box(const Picture& picture, std::string_view words) {
+  for (const ShownText& text : picture.texts) {
+    if (text.text == words) return Rect::around(text.centre, text.size);
+  }
+  return {};
+}
+
+/// The least of the plain shapes that hold the box: a tooltip, around its name.
+std::optional<Rect> shape_around(const Picture& picture, Vec2 window, const Rect& box) {
+  std::optional<Rect> least;
+  for (const Rect& shape : plain_shapes(picture, window)) {
+    const bool holds = shape.contains(box.origin()) && shape.contains({box.right, box.bottom});
+    if (holds && (!least || shape.width() < least->width())) least = shape;
+  }
+  return least;
+}
+
+TEST_F(Panels, ATooltipLeavesTheBalanceInSightInEveryWindow) {
+  const Platform browser{.system = System::other, .in_browser = true};
+  for (const Pixels display :
+       {Pixels{960, 540}, Pixels{1920, 1080}, Pixels{3840, 2160}, Pixels{800, 480},
+        Pixels{2400, 1080}, Pixels{3840, 1080}, Pixels{1080, 1920}, Pixels{844, 390},
+        Pixels{915, 360}, Pixels{932, 340}, Pixels{1001, 333}}) {
+    settings.display = display;
+    settings.platform = display.y < 480 ? browser : Platform{};
+    enter_garden();
+    use("Store");
+    // Taps from the top of the first row down to its middle.
+    for (const double height : {72, 84, 96, 120}) {
+      SCOPED_TRACE(fmt::format("{}x{} at {}", display.x, display.y, height));
+      play->tap(Vec2(kFirstStoreRow.x, height) * state().fit_scale());
+      const Picture& picture = play->game().picture();
+      const Vec2 window = state().gui_size();
+      const std::vector<Rect> plates =
+          where_drawn(picture, window, play->host().atlas(), spr_coin_plate);
+      const std::optional<Rect> balance = text_box(picture, number_text(state().coins));
+      const std::optional<Rect> name = text_box(picture, "Basic Fruit");
+      ASSERT_EQ(plates.size(), 1U);
+      ASSERT_TRUE(balance && name);
+      const std::optional<Rect> tooltip = shape_around(picture, window, *name);
+      ASSERT_TRUE(tooltip);
+      EXPECT_FALSE(tooltip->overlaps(plates.front()));
+      EXPECT_FALSE(tooltip->overlaps(*balance));
+    }
+  }
 }
 
 TEST_F(Panels, TheBackpackStopsAtItsLastRowHoweverLongItIs) {

@@ -21,6 +21,11 @@ Vec2 in_window(const Vertex& vertex, Vec2 window) {
   return Vec2(1 + vertex.clip[0] / w, 1 - vertex.clip[1] / w) / 2.0 * window;
 }
 
+Rect joined(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 std::vector<Rect> where_drawn(const Picture& picture, Vec2 window, const Atlas& atlas,
@@ -44,6 +49,34 @@ Rect where_drawn(Driver& play, Sprite sprite, int frame) {
   const std::vector<Rect> places = where_drawn(play.game().picture(), play.state().gui_size(),
                                                play.host().atlas(), sprite, frame);
   return places.empty() ? Rect{} : places.back();
+}
+
+std::vector<Rect> plain_shapes(const Picture& picture, Vec2 window) {
+  constexpr std::uint8_t kFaint = 128;
+  std::vector<Rect> shapes;
+  std::size_t joined_to = 0;  // Where the last shape's quads end.
+  for (const Batch& batch : picture.batches) {
+    if (batch.destination || batch.source) continue;
+    const std::size_t end = batch.first_vertex + batch.vertex_count;
+    for (std::size_t i = std::max(batch.first_vertex, picture.screen_layer_from); i + 3 < end;
+         i += 4) {
+      const Vertex& corner = picture.vertices[i];
+      // A shape samples one white texel at all four corners; a glyph has an edge.
+      if (corner.edge != 0 || corner.uv != picture.vertices[i + 2].uv) continue;
+      if (corner.color[3] < kFaint) continue;
+      Rect area = Rect::around(in_window(corner, window), {});
+      for (std::size_t k = 1; k < 4; ++k) {
+        area = joined(area, Rect::around(in_window(picture.vertices[i + k], window), {}));
+      }
+      if (!shapes.empty() && joined_to == i && shapes.back().overlaps(area)) {
+        shapes.back() = joined(shapes.back(), area);
+      } else {
+        shapes.push_back(area);
+      }
+      joined_to = i + 4;
+    }
+  }
+  return shapes;
 }
 
 double line_height(const ShownText& text) {

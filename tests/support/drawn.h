@@ -20,6 +20,10 @@ std::vector<Rect> where_drawn(const Picture& picture, Vec2 window, const Atlas& 
 /// corner when it shows nowhere.
 Rect where_drawn(Driver& play, Sprite sprite, int frame = 0);
 
+/// The plain shapes drawn in the window's own layer, each as the box around it in window pixels;
+/// a rounded panel, drawn in strips, is one. Faint ones are left out.
+std::vector<Rect> plain_shapes(const Picture& picture, Vec2 window);
+
 /// From the top of a line's capitals to the bottom of its tails, in window pixels.
 double line_height(const ShownText& text);
 

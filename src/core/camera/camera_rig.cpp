@@ -143,6 +143,15 @@ void CameraTarget::step() {
   if (game().traits().is_arena()) stay_over(area);
 }
 
+void CameraTarget::drift(Vec2 by) {
+  const Rect area = pan_area(game());
+  const auto outward_allowed = [](double step, double place, double low, double high) {
+    return (step > 0 && place < high) || (step < 0 && place > low);
+  };
+  move_by({outward_allowed(by.x, x, area.left, area.right) ? by.x : 0,
+           outward_allowed(by.y, y, area.top, area.bottom) ? by.y : 0});
+}
+
 void CameraTarget::stay_over(const Rect& floor) {
   const Vec2 kept = floor.nearest_point(position());
   if (kept.x != x) xspeed = 0;

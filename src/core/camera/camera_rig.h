@@ -56,6 +56,8 @@ class CameraTarget : public GameEntity, public Lens {
   Vec2 looked_at() const override { return position(); }
   /// Puts the pointer's point on the ground into the game state.
   void pick_ground();
+  /// Moves the target, but outward only while it looks where a drag may start.
+  void drift(Vec2 by);
 
  private:
   void create() override;

@@ -27,6 +27,24 @@ void zoom_out(Rect& view) {
     view = Rect::around(part.centre(), part.size() + kZoomStep);
 }
 
+/// Window pixels in the 2D view's own units, at any window size and zoom.
+Vec2 in_view_units(const Game& game, Vec2 pixels) {
+  return pixels * game.world.view.size() / game.state.gui_size();
+}
+
+/// As much of a move of the view as a drag may make: outward only while the view stays within
+/// the drag's limits, one axis at a time.
+Vec2 within_drag_limits(const Game& game, Vec2 travel) {
+  const Rect limits{-500, -400, game.state.garden_width / 2 + 1500, 1200};
+  const Rect next = game.world.view.moved(travel);
+  return {(travel.x < 0 && next.left > limits.left) || (travel.x > 0 && next.right < limits.right)
+              ? travel.x
+              : 0,
+          (travel.y < 0 && next.top > limits.top) || (travel.y > 0 && next.bottom < limits.bottom)
+              ? travel.y
+              : 0};
+}
+
 }  // namespace
 
 void ViewControl::step(Game& game) {
@@ -55,11 +73,14 @@ void ViewControl::carry_scroll(Game& game) {
   constexpr double kPixelsPerUnit = 80;
   const GameState& state = game.state;
   if (state.side_panel_out()) return;
-  const Vec2 drift = (state.gui_mouse() - state.gui_area().centre()) / kPixelsPerUnit;
+  // The pointer's reach from the middle counts as on the design screen, so the drift keeps its
+  // pace against the screen at any window size and zoom, and goes no further than a drag.
+  const Vec2 reach = state.gui_mouse() - state.gui_area().centre();
   if (CameraTarget* target = game.camera_target()) {
-    target->move_by(drift);
+    target->drift(reach / state.fit_scale() / kPixelsPerUnit);
   } else {
-    game.world.view = game.world.view.moved(drift);
+    game.world.view = game.world.view.moved(
+        within_drag_limits(game, in_view_units(game, reach) / kPixelsPerUnit));
   }
 }
 
@@ -86,18 +107,9 @@ void ViewControl::drag(Game& game, bool was_dragging) {
 
   // The view moves by the pointer's travel in its own units, so the ground stays under the
   // finger at any window size and zoom.
-  Rect& view = game.world.view;
-  const Vec2 travel = (drag_start_ - game.input.pointer()) * view.size() / game.state.gui_size();
-  const Rect limits{-500, -400, game.state.garden_width / 2 + 1500, 1200};
-  const Rect next = view.moved(travel);
-  const Vec2 pull{
-      (travel.x < 0 && next.left > limits.left) || (travel.x > 0 && next.right < limits.right)
-          ? travel.x
-          : 0,
-      (travel.y < 0 && next.top > limits.top) || (travel.y > 0 && next.bottom < limits.bottom)
-          ? travel.y
-          : 0};
-  view = view.moved(pull);
+  const Vec2 pull =
+      within_drag_limits(game, in_view_units(game, drag_start_ - game.input.pointer()));
+  game.world.view = game.world.view.moved(pull);
 
   if (dragging_) {
     mouse_xspeed = mouse_yspeed = 0;

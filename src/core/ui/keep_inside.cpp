@@ -71,25 +71,43 @@ Vec2 off_zones(const Rect& box, const std::vector<Rect>& zones, const Rect& area
   return best.value_or(Vec2{});
 }
 
+/// The move that brings a box of window pixels inside the window, and then off the zones.
+Vec2 shift_off(const Game& game, const Rect& box, const std::vector<Rect>& zones) {
+  const Rect area = game.state.gui_area().grown(-kMargin);
+  const Vec2 shift = into_area(box, area);
+  if (zones.empty()) return shift;
+  std::vector<Rect> kept_off;
+  kept_off.reserve(zones.size());
+  for (const Rect& zone : zones) kept_off.push_back(zone.grown(kMargin));
+  return shift + off_zones(box.moved(shift), kept_off, area);
+}
+
 }  // namespace
 
 Vec2 inward_shift_in_window(const Game& game, const Rect& box, Clearance clearance) {
-  const Rect area = game.state.gui_area().grown(-kMargin);
-  Vec2 shift = into_area(box, area);
-  if (clearance == Clearance::window) return shift;
-  std::vector<Rect> zones;
-  for (const Rect& zone : game.edge_furniture.zones()) zones.push_back(zone.grown(kMargin));
-  return shift + off_zones(box.moved(shift), zones, area);
+  if (clearance == Clearance::window) return shift_off(game, box, {});
+  return shift_off(game, box, game.edge_furniture.zones());
 }
 
 Vec2 inward_shift(const Game& game, const DrawList& out, const Rect& box, Clearance clearance) {
+  return inward_shift_clear_of(game, out, box, {}, clearance);
+}
+
+Vec2 inward_shift_clear_of(const Game& game, const DrawList& out, const Rect& box,
+                           const std::vector<Rect>& keep_off, Clearance clearance) {
   const std::optional<Rect>& shown = out.window_area();
   if (!shown) return {};
   const Vec2 pixels_per_unit = game.state.gui_size() / shown->size();
-  const Rect in_window{
-      (box.left - shown->left) * pixels_per_unit.x, (box.top - shown->top) * pixels_per_unit.y,
-      (box.right - shown->left) * pixels_per_unit.x, (box.bottom - shown->top) * pixels_per_unit.y};
-  return inward_shift_in_window(game, in_window, clearance) / pixels_per_unit;
+  const auto in_window = [&](const Rect& each) {
+    return Rect{(each.left - shown->left) * pixels_per_unit.x,
+                (each.top - shown->top) * pixels_per_unit.y,
+                (each.right - shown->left) * pixels_per_unit.x,
+                (each.bottom - shown->top) * pixels_per_unit.y};
+  };
+  std::vector<Rect> zones;
+  if (clearance == Clearance::window_and_furniture) zones = game.edge_furniture.zones();
+  for (const Rect& each : keep_off) zones.push_back(in_window(each));
+  return shift_off(game, in_window(box), zones) / pixels_per_unit;
 }
 
 Vec2 inward_shift_upright(const Game& game, Vec3 anchor, const Rect& box, Clearance clearance) {

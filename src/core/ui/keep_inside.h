@@ -21,6 +21,11 @@ Vec2 inward_shift_in_window(const Game& game, const Rect& box,
 Vec2 inward_shift(const Game& game, const DrawList& out, const Rect& box,
                   Clearance clearance = Clearance::window);
 
+/// The same, keeping off these boxes of the current flat space as well.
+Vec2 inward_shift_clear_of(const Game& game, const DrawList& out, const Rect& box,
+                           const std::vector<Rect>& keep_off,
+                           Clearance clearance = Clearance::window);
+
 /// For a box that stands upright in the 3D scene on a plane facing the camera at `anchor`: how far
 /// to move it along the plane (x to the right, y down), in the plane's units.
 Vec2 inward_shift_upright(const Game& game, Vec3 anchor, const Rect& box,

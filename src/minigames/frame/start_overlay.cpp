@@ -50,20 +50,35 @@ TextStyle Minigame_Controller::tip_style(double swell) const {
           .shadow = TextShadow{}};
 }
 
-Vec2 Minigame_Controller::tip_corner() const {
-  return state().gui_size() - kTipMargin * state().fit_scale() - 2.0;
+Vec2 Minigame_Controller::tip_corner(const DrawList& out) const {
+  constexpr double kGap = 4;
+  Vec2 corner = state().gui_size() - kTipMargin * state().fit_scale() - 2.0;
+  // It rises above the buttons at the window's edge that it would hide, such as the race's boost,
+  // and leaves the bars beneath it clear. It is measured at its largest, so it stays put as it
+  // swells.
+  const Vec2 size = out.measure(shown_tip(), tip_style(kSwellPulse.high));
+  for (const Rect& zone : game().edge_furniture.zones()) {
+    if (zone.overlaps(Rect::spanning(corner - size, corner))) {
+      corner.y = std::min(corner.y, zone.top - kGap);
+    }
+  }
+  return corner;
+}
+
+std::string_view Minigame_Controller::shown_tip() const {
+  // One line before a tip is chosen, so the table keeps its size.
+  return tutorial_use.empty() ? "Tip" : tutorial_use;
 }
 
 double Minigame_Controller::tip_top(const DrawList& out) const {
   constexpr double kGap = 8;
-  // As tall as the tip grows, and one line before a tip is chosen, so the table keeps its size.
-  const std::string_view tip = tutorial_use.empty() ? "Tip" : tutorial_use;
-  return tip_corner().y - out.measure(tip, tip_style(kSwellPulse.high)).y -
+  // As tall as the tip grows.
+  return tip_corner(out).y - out.measure(shown_tip(), tip_style(kSwellPulse.high)).y -
          kGap * state().fit_scale();
 }
 
 void Minigame_Controller::draw_tip(DrawList& out) const {
-  out.text(tutorial_use, tip_corner(), tip_style(swell()));
+  out.text(tutorial_use, tip_corner(out), tip_style(swell()));
 }
 
 }  // namespace radidode

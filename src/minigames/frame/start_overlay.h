@@ -23,7 +23,8 @@ class Minigame_Controller : public FrameOverlay {
 
   TextStyle tip_style(double swell) const;
   /// Where the tip's bottom right corner is.
-  Vec2 tip_corner() const;
+  Vec2 tip_corner(const DrawList& out) const;
+  std::string_view shown_tip() const;
   /// The lowest that anything above the tip may reach.
   double tip_top(const DrawList& out) const;
   void draw_tip(DrawList& out) const;

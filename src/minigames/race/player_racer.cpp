@@ -36,21 +36,32 @@ void MiniGame3_P_Deze::create() {
   staminalevelmax = vstaminastat;
 }
 
+void MiniGame3_P_Deze::step() { game().edge_furniture.add(boost_zone(game().host.atlas())); }
+
 void MiniGame3_P_Deze::draw_gui(DrawList& out) {
   offer_boost(out);
   draw_rank(out);
   draw_stamina(out);
 }
 
-void MiniGame3_P_Deze::offer_boost(DrawList& out) {
-  constexpr double kBoostCost = 350;
+Button MiniGame3_P_Deze::boost_button(const Atlas& atlas) const {
   // It grows with the width, but no more than the room beneath it holds, swollen under the
   // pointer, so that a wide window keeps it whole.
   const double room = state().gui_height / 6;
-  const double tallest = 2 * room / (out.atlas()[spr_race_boost].size.y * kHoverSwell);
+  const double tallest = 2 * room / (atlas[spr_race_boost].size.y * kHoverSwell);
   const double button_scale = std::min(0.75 * state().gui_scale(), tallest);
   const Vec2 at{state().gui_width - size().x * button_scale * 2 / 3, state().gui_height * 5 / 6};
-  if (button_clicked(*this, out, {.at = at, .scale = button_scale, .sprite = spr_race_boost})) {
+  return {.at = at, .scale = button_scale, .sprite = spr_race_boost};
+}
+
+Rect MiniGame3_P_Deze::boost_zone(const Atlas& atlas) const {
+  const Button button = boost_button(atlas);
+  return Rect::around(button.at, atlas[button.sprite].size * button.scale * kHoverSwell);
+}
+
+void MiniGame3_P_Deze::offer_boost(DrawList& out) {
+  constexpr double kBoostCost = 350;
+  if (button_clicked(*this, out, boost_button(out.atlas()))) {
     exert(kBoostCost, boosted_race_speed);
   }
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/camera/camera_rig.h"
+#include "core/ui/button.h"
 #include "minigames/race/racer.h"
 
 namespace radidode {
@@ -20,8 +21,13 @@ class MiniGame3_P_Deze : public Racer, public RaceSubject {
 
  private:
   void create() override;
+  /// The boost button is furniture of the window's edge, which the start and pause tip rises above.
+  void step() override;
   void draw_gui(DrawList& out) override;
 
+  Button boost_button(const Atlas& atlas) const;
+  /// Where the boost button shows, swollen under the pointer, in window pixels.
+  Rect boost_zone(const Atlas& atlas) const;
   void offer_boost(DrawList& out);
   void draw_rank(DrawList& out) const;
   void draw_stamina(DrawList& out) const;

@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "art/race.h"
 #include "minigames/frame/arcade_piece.h"
 #include "minigames/frame/game_over.h"
+#include "minigames/frame/help_texts.h"
 #include "support/arcade.h"
+#include "support/drawn.h"
 
 namespace radidode {
 namespace {
@@ -158,6 +163,53 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OverlaysInAnyWindow,
                                          // A phone on its side, under a browser's bar.
                                          Pixels{844, 390}, Pixels{915, 360}, Pixels{932, 340},
                                          Pixels{1001, 333}));
+
+class RaceTipInAnyWindow : public testing::TestWithParam<Pixels> {
+ protected:
+  /// The tip's words and the boost button, as the last frame drew them.
+  void expect_apart() {
+    const Picture& picture = play.game().picture();
+    const std::vector<Rect> boosts =
+        where_drawn(picture, play.state().gui_size(), play.host().atlas(), spr_race_boost);
+    ASSERT_EQ(boosts.size(), 1U);
+    const auto tips = tutorial_text();
+    const ShownText* tip = nullptr;
+    for (const ShownText& text : picture.texts) {
+      if (std::find(tips.begin(), tips.end(), text.text) != tips.end()) tip = &text;
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(Rect::around(tip->centre, tip->size).overlaps(boosts.front()));
+  }
+
+  ArcadeVisit play{
+      View::flat,
+      {.platform =
+           GetParam().y < 480 ? Platform{.system = System::other, .in_browser = true} : Platform{},
+       .display = GetParam()}};
+};
+
+TEST_P(RaceTipInAnyWindow, LeavesTheBoostButtonClearAtTheStartAndInAPause) {
+  play.state().raceWith = 7;
+  play.enter(Scene::RaceRoom);
+  // Through a whole swell of the tip.
+  for (int frame = 0; frame < 200; frame += 20) {
+    play.wait(20);
+    SCOPED_TRACE(frame);
+    expect_apart();
+  }
+  play.start();
+  play.pause();
+  expect_apart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RaceTipInAnyWindow,
+                         testing::Values(Pixels{800, 480}, Pixels{960, 540}, Pixels{1920, 1080},
+                                         Pixels{2400, 1080}, Pixels{3840, 1080}, Pixels{3840, 2160},
+                                         Pixels{1080, 1920}, Pixels{844, 390}, Pixels{915, 360},
+                                         Pixels{932, 340}, Pixels{1001, 333}),
+                         [](const testing::TestParamInfo<Pixels>& shape) {
+                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 }  // namespace
 }  // namespace radidode
