@@ -49,6 +49,12 @@ Overlay Game::topmost_overlay() const {
   return topmost;
 }
 
+Overlays Game::open_overlays() const {
+  Overlays open;
+  for (const OverlayEntity& each : world.all<OverlayEntity>()) open.add(each.overlay());
+  return open;
+}
+
 Overlay Game::key_taker() const {
   Overlay taker = Overlay::none;
   for (const OverlayEntity& each : world.all<OverlayEntity>()) {

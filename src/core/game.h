@@ -74,6 +74,7 @@ class Game final : public Program, public Director {
   SaveStore& saves() const { return *saves_; }
 
   bool is_open(Overlays overlays) const;
+  Overlays open_overlays() const;
   /// The highest overlay open that holds back the scene beneath it.
   Overlay topmost_overlay() const;
   /// The highest overlay open that takes the keys, if any.

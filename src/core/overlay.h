@@ -16,6 +16,7 @@ class Overlays {
   }
 
   constexpr bool has(Overlay overlay) const { return (bits_ & bit(overlay)) != 0; }
+  constexpr void add(Overlay overlay) { bits_ |= bit(overlay); }
 
  private:
   static constexpr unsigned bit(Overlay overlay) { return 1U << static_cast<int>(overlay); }
@@ -29,6 +30,11 @@ inline constexpr Overlays kModalOverlays{Overlay::main_menu, Overlay::keyboard};
 inline constexpr Overlays kModalOrIntroduction{Overlay::main_menu, Overlay::keyboard,
                                                Overlay::introduction};
 
+/// Besides the scene, these hold back every control of the overlays beneath them, though they lie
+/// over few of them: under the keyboard and the introduction the side panels do not answer. A
+/// control that sees through one of them still does.
+inline constexpr Overlays kHoldBackControlsBeneath{Overlay::keyboard, Overlay::introduction};
+
 /// What takes the keys from the world while it is open: the keyboard types them.
 inline constexpr Overlays kKeyTakers{Overlay::keyboard};
 
@@ -36,8 +42,8 @@ inline constexpr Overlays kKeyTakers{Overlay::keyboard};
 /// every other press goes where it would without them.
 inline constexpr Overlays kPassThroughOverlays{Overlay::tutorial, Overlay::introduction};
 
-/// An overlay is open while an entity of its kind exists. It holds nothing back itself: whatever
-/// lies beneath asks.
+/// An overlay is open while an entity of its kind exists. Its kind is all that it declares: by it
+/// the press router holds back what lies beneath, and gives it the keys.
 class OverlayEntity : public GameEntity {
  public:
   explicit OverlayEntity(Overlay kind) : kind_(kind) {

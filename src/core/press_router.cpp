@@ -95,8 +95,21 @@ void PressRouter::settle(Vec2 point, Overlay topmost, const GameEntity* sign, in
   }
 }
 
+bool PressRouter::is_held_back(const Claim& claim) const {
+  for (int layer = static_cast<int>(claim.layer) + 1;
+       layer <= static_cast<int>(Overlay::turn_prompt); ++layer) {
+    const auto above = static_cast<Overlay>(layer);
+    if (kHoldBackControlsBeneath.has(above) && open_.has(above) && !claim.seen_through.has(above)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 PressOwner PressRouter::owner_at(Vec2 point, Overlay topmost, bool on_sign) const {
-  if (topmost_claim(point) != nullptr) return PressOwner::control;
+  if (const Claim* claim = topmost_claim(point)) {
+    return is_held_back(*claim) ? PressOwner::nobody : PressOwner::control;
+  }
   if (topmost != Overlay::none) return PressOwner::nobody;
   return on_sign ? PressOwner::sign : PressOwner::world;
 }

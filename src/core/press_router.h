@@ -48,6 +48,8 @@ class PressRouter {
  public:
   /// At the start of each frame, before anything reads the pointer.
   void next_frame();
+  /// The overlays open as the frame begins, before a press is settled.
+  void see_open(Overlays open) { open_ = open; }
   /// A scene starts: a press that is still held there is nobody's.
   void forget();
 
@@ -170,6 +172,8 @@ class PressRouter {
   };
 
   const Claim* topmost_claim(Vec2 point) const;
+  /// Whether an overlay open above the claim holds its controls back.
+  bool is_held_back(const Claim& claim) const;
 
   std::vector<Claim> claims_;
   std::vector<Claim> earlier_claims_;
@@ -182,6 +186,7 @@ class PressRouter {
   Overlay topmost_ = Overlay::none;
   HandMode mode_ = HandMode::normal;
 
+  Overlays open_;
   Overlay key_taker_ = Overlay::none;
   bool middle_is_worlds_ = false;
   bool wheel_is_worlds_ = false;

@@ -23,8 +23,9 @@ inline Vec2 design_pointer(const GameState& state) {
   return state.gui_mouse() / panel_scale(state);
 }
 
-inline bool pointer_on_zone(const GameEntity& caller, const Rect& zone) {
-  return pointer_on(caller, zone.scaled(panel_scale(caller.state())));
+inline bool pointer_on_zone(const GameEntity& caller, const Rect& zone,
+                            Overlays seen_through = {}) {
+  return pointer_on(caller, zone.scaled(panel_scale(caller.state())), seen_through);
 }
 
 /// The words on the panels' buttons, tabs and rows.

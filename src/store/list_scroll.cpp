@@ -28,7 +28,7 @@ Rect down_arrow_zone(const GameState& state) {
 void ListScroll::advance(const GameEntity& owner, double end_stop) {
   const GameState& state = owner.state();
   // Only a press that went down on the panels moves their list.
-  const bool held = owner.input().left().held && is_pressing(owner);
+  const bool held = press_of(owner).held;
   const double dragged = meter.advance(held, state.gui_mouse_y) / panel_scale(state);
   const bool arrows_show = state.side_panel_out();
   // Presses near the panel's edge drag its list too; the panel's rows and tabs lie over the strip.

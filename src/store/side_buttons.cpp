@@ -41,7 +41,7 @@ void draw_side_buttons(const GameEntity& owner, DrawList& out) {
   constexpr Vec2 kIcon{0, -15};
   constexpr Vec2 kLabel{0, 25};
   constexpr double kLabelWidth = 110;
-  const double hovered_scale = owner.input().left().held ? 0.96 : 1.05;
+  const double hovered_scale = press_of(owner).held ? 0.96 : 1.05;
   const std::optional<SideButton> hovered = side_button_under_pointer(owner);
 
   for (const Face& face : kFaces) {

@@ -83,7 +83,7 @@ void SidePanel::draw_clothes(DrawList& out, Sprite sprite, const RowPlace& place
 void SidePanel::draw(DrawList& out, const ListScroll& list) {
   // A row is chosen only by a press that found it standing still, as the player saw it.
   frames_still_ = is_out() && offset_ == 0 ? frames_still_ + 1 : 0;
-  if (owner_.input().left().pressed) pressed_still_ = frames_still_ > 1;
+  if (press_of(owner_).pressed) pressed_still_ = frames_still_ > 1;
   if (!is_showing()) return;
   constexpr double kFrameEdge = 171;
   const Rect frame =

@@ -140,17 +140,16 @@ void slide_panel(Deze& creature, const GameState& state) {
 }
 
 void answer_pointer(const GameEntity& owner, const Deze& creature) {
-  const Switch& left = owner.input().left();
+  const Switch& left = press_of(owner);
   const Vec2 origin = right_aligned(owner.state());
   bool& vsout = owner.state().vsout;
   // The button lies over the name strip, so it is claimed after it: a press that opened the
-  // panel renames nothing.
+  // panel renames nothing. The keyboard and the introduction hold back the name, so that one
+  // keyboard comes at a time, but the button still closes the panel under them.
   const bool on_name = creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone.moved(origin));
-  if (pointer_on_zone(owner, kButtonZone.moved(origin)) && left.pressed) vsout = !vsout;
-  // One keyboard at a time: it lies below the name, so the name still takes presses.
-  if (on_name && left.released && !owner.game().is_open(Overlay::keyboard)) {
-    owner.world().spawn<Keyboard>({});
-  }
+  constexpr Overlays kSeenPast{Overlay::keyboard, Overlay::introduction};
+  if (pointer_on_zone(owner, kButtonZone.moved(origin), kSeenPast) && left.pressed) vsout = !vsout;
+  if (on_name && left.released) owner.world().spawn<Keyboard>({});
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ constexpr int kFreeSeedDelay = 30;
 constexpr Vec2 kFreeSeedPlace{700, 150};
 constexpr int kWhistleDelay = 5;
 
-/// They hold back the panels without lying over them; what lies over them takes the press itself.
-constexpr Overlays kReleaseBlockers{Overlay::keyboard, Overlay::introduction};
-
 }  // namespace
 
 void StoreController::create() {
@@ -48,7 +45,8 @@ void StoreController::give_free_seed() {
 
 void StoreController::pointer_events() {
   if (!input().left().released || game().is_open(Overlay::main_menu)) return;
-  if (!game().is_open(kReleaseBlockers)) answer_release();
+  if (press_of(*this).released) answer_release();
+  // A panel that a release has left out is explained then, whoever the press was for.
   explain_open_panels(game());
 }
 

@@ -26,6 +26,7 @@ constexpr double kFullCharge = 225;
 void Hand::route_press() {
   const Overlay topmost = game().topmost_overlay();
   PressRouter& presses = game().presses;
+  presses.see_open(game().open_overlays());
   if (input().left().pressed) {
     const Vec2 pointer = input().pointer();
     const SignUnder sign = SignMenu::sign_at(world(), game().window_to_view(pointer));

@@ -57,6 +57,11 @@ void claim_backdrop(const GameEntity& caller, const Rect& area) {
   caller.game().presses.claim(caller, area, ClaimKind::backdrop);
 }
 
+const Switch& press_of(const GameEntity& caller) {
+  static constexpr Switch kIdle{};
+  return caller.game().presses.is_on(caller) ? caller.input().left() : kIdle;
+}
+
 bool is_pressing(const GameEntity& caller) {
   const Switch& left = caller.input().left();
   return (left.held || left.released) && caller.game().presses.is_on(caller);

@@ -54,6 +54,9 @@ void claim_backdrop(const GameEntity& caller, const Rect& area);
 /// Whether the left button is down, or has just come up, on a press that went down on one of
 /// the caller's areas.
 bool is_pressing(const GameEntity& caller);
+/// The left button as the caller sees it: idle unless its press went down on one of the
+/// caller's areas.
+const Switch& press_of(const GameEntity& caller);
 
 enum class Column { left, right };
 

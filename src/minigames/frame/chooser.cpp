@@ -61,7 +61,7 @@ void GameRoom::draw_icon(DrawList& out) {
   const Rect box = icon_box();
   out.sprite(spr_games_icon, box.centre(), {.scale = Vec2(state().fit_scale())});
   // A bulletin hides the chooser but not the icon, which still closes it.
-  if (pointer_on(*this, box, Overlay::bulletin) && input().left().pressed) toggle_chooser();
+  if (pointer_on(*this, box, Overlay::bulletin) && press_of(*this).pressed) toggle_chooser();
 }
 
 void GameRoom::toggle_chooser() {

@@ -5,7 +5,7 @@
 namespace radidode {
 
 void RowMenu::pointer_events() {
-  if (!input().left().pressed) return;
+  if (!world_button(game()).pressed) return;
   if (const auto row = row_under_pointer()) choose(*row);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/hand/display.h"
+#include "core/ui/button.h"
 #include "core/ui/style.h"
 #include "minigames/rock_paper_scissors/pieces.h"
 
@@ -55,7 +56,7 @@ void MiniGame3_Controller::create() {
 }
 
 void MiniGame3_Controller::pointer_events() {
-  if (!pause || !input().left().pressed) return;
+  if (!pause || !press_of(*this).pressed) return;
   if (const std::optional<PauseCommand> command = pause_command_under_pointer(*this)) {
     obey(*command);
   }

@@ -147,7 +147,7 @@ int Calendar::draw_calendar(Panel& panel, const LocalTime& today, const EventLis
 }
 
 void Calendar::drag(Panel& panel, bool is_on_grip) {
-  selected = panel.game.input.left().held && (is_on_grip || selected);
+  selected = press_of(panel.bulletin).held && (is_on_grip || selected);
   if (!selected) return;
   constexpr Vec2 kFromGrip{-kWidth / 2, kCell};
   GameState& state = panel.state;

@@ -5,7 +5,7 @@
 namespace radidode {
 
 void DragScroll::follow(const Panel& panel, double along, double least, double most) {
-  const bool held = panel.game.input.left().held && is_pressing(panel.bulletin);
+  const bool held = press_of(panel.bulletin).held;
   scroll = std::clamp(scroll + press.advance(held, along), least, most);
 }
 

@@ -39,7 +39,7 @@ void Main_Menu::create() {
 }
 
 void Main_Menu::pointer_events() {
-  if (!input().left().pressed) return;
+  if (!world_button(game()).pressed) return;
   if (pointer_in_top_band()) game().go_to(Scene::DezeGarden);
   if (pointer_in_bottom_band(kBottomPressEnd)) world().end_game();
 }
