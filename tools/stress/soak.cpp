@@ -57,7 +57,7 @@ void check_frame(Driver& driver, Tally& tally) {
   require(tally.most_in_garden <= kMostInGarden, "the garden stops breeding when it is full");
   if (!world.exists<GardenSection>()) return;  // They are laid in the garden's first frame.
   for (const Deze& creature : world.all<Deze>()) {
-    require(creature.select_hand || is_inside_plots(world, creature.position()),
+    require(creature.select_hand() || is_inside_plots(world, creature.position()),
             "no creature stands outside the plots");
   }
 }

@@ -112,7 +112,7 @@ void Hand::release() {
     close_menus_around();
   }
   // A carried thing lets go of the press itself, where it lands, later in this frame.
-  const auto lands_itself = [this](const Holdable& thing) {
+  const auto lands_itself = [](const Holdable& thing) {
     return thing.lands_itself() && thing.select();
   };
   if (world().find<Holdable>(lands_itself) == nullptr) game().presses.end_capture();
