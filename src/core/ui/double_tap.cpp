@@ -33,7 +33,7 @@ void choose_double_tap_target(Game& game) {
   for (DoubleTappable& thing : game.world.all<DoubleTappable>()) {
     GameEntity& entity = thing.tapped_entity();
     entity.update_screen_position();
-    const bool answers = thing.answers_double_tap();
+    const bool answers = !game.is_open(thing.held_back_by()) && thing.answers_double_tap();
     if (thing.drawn_box().surrounds(pointer) &&
         (on_top == nullptr || is_drawn_later(entity, *on_top))) {
       on_top = &entity;

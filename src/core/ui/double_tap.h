@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_entity.h"
+#include "core/overlay.h"
 
 namespace radidode {
 
@@ -11,6 +11,9 @@ class DoubleTappable {
  public:
   /// Whether this frame's double tap, at the pointer, would reach it.
   virtual bool answers_double_tap() const = 0;
+  /// Besides those that hold back the whole world, the overlays under which a double tap opens
+  /// nothing of it.
+  virtual Overlays held_back_by() const { return {}; }
   /// Where its picture shows in the view, as it is drawn.
   virtual Rect drawn_box() const { return entity_.screen_box(); }
   GameEntity& tapped_entity() const { return entity_; }

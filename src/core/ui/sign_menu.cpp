@@ -146,9 +146,7 @@ SignUnder SignMenu::sign_at(const World& world, Vec2 point) {
   return found;
 }
 
-bool SignMenu::answers_double_tap() const {
-  return !owner_.game().is_open(style_.input_blockers) && is_tapped();
-}
+bool SignMenu::answers_double_tap() const { return is_tapped(); }
 
 void SignMenu::menu_step() {
   owner_.update_screen_position();

@@ -64,6 +64,7 @@ class SignMenu : public DoubleTappable {
   static SignUnder sign_at(const World& world, Vec2 point);
 
   bool answers_double_tap() const final;
+  Overlays held_back_by() const final { return style_.input_blockers; }
   /// Unless the owner says otherwise, its picture is where a double tap finds it.
   Rect drawn_box() const override { return tap_box(); }
 

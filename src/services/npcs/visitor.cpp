@@ -58,10 +58,7 @@ void Visitor::take_profile() {
   laziness = 1;
 }
 
-bool Visitor::answers_double_tap() const {
-  // The introduction lets presses pass, but a visitor opens no board beneath it.
-  return !game().is_open(Overlay::introduction) && body_on_view().surrounds(game().view_pointer());
-}
+bool Visitor::answers_double_tap() const { return body_on_view().surrounds(game().view_pointer()); }
 
 void Visitor::answer_double_tap() {
   if (is_double_tap_target()) open_bulletin(game(), profile_.service);

@@ -28,6 +28,8 @@ struct VisitorProfile {
 class Visitor : public Vazud, public DoubleTappable {
  public:
   bool answers_double_tap() const override;
+  /// The introduction lets presses pass, but a visitor opens no board beneath it.
+  Overlays held_back_by() const override { return Overlay::introduction; }
   Rect drawn_box() const override { return body_on_view(); }
 
  protected:
