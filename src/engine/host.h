@@ -35,6 +35,7 @@ struct FileContents {
   Status status = Status::missing;
   std::string text;    ///< When read.
   std::string reason;  ///< When unreadable.
+  bool cut = false;    ///< More lay beyond the text, which was read only in part.
 };
 
 /// The player's own files.
@@ -47,6 +48,27 @@ class Files {
   /// Answers why it failed, if it did.
   [[nodiscard]] virtual std::optional<std::string> replace(std::string_view name,
                                                            std::string_view text) = 0;
+
+  /// The first `most` bytes of the file at most, so that no file, however large, fills the
+  /// memory. Files on a disk read no more than that.
+  virtual FileContents read_start(std::string_view name, std::size_t most) {
+    FileContents contents = read(name);
+    if (contents.text.size() > most) {
+      contents.text.resize(most);
+      contents.cut = true;
+    }
+    return contents;
+  }
+  /// Keeps a whole copy of the file under another name, all or nothing, however large it is.
+  /// Answers why it failed, if it did.
+  [[nodiscard]] virtual std::optional<std::string> copy(std::string_view from,
+                                                        std::string_view to) {
+    FileContents contents = read(from);
+    if (contents.status != FileContents::Status::read) {
+      return contents.reason.empty() ? "the file is gone" : contents.reason;
+    }
+    return replace(to, contents.text);
+  }
 };
 
 /// Names are those of the baked files, without folder or ending.

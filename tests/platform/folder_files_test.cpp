@@ -74,6 +74,27 @@ TEST_F(FolderFilesTest, TellsAMissingFileFromAnUnreadableOne) {
   EXPECT_EQ(files.read("blocked").reason, "Is a directory");
 }
 
+TEST_F(FolderFilesTest, ReadsNoMoreThanItIsAskedAndCopiesAFileWholeHoweverLarge) {
+  constexpr std::size_t kMost = 1 << 20;
+  std::string large(kMost + 5, 'x');
+  large.back() = '!';
+  ASSERT_EQ(files.replace("large", large), std::nullopt);
+
+  const FileContents start = files.read_start("large", kMost);
+  EXPECT_EQ(start.status, Status::read);
+  EXPECT_EQ(start.text.size(), kMost);
+  EXPECT_TRUE(start.cut);
+  const FileContents whole = files.read_start("large", 2 * kMost);
+  EXPECT_EQ(whole.text, large);
+  EXPECT_FALSE(whole.cut);
+  EXPECT_EQ(files.read_start("nothing", kMost).status, Status::missing);
+
+  EXPECT_EQ(files.copy("large", "large.copy"), std::nullopt);
+  EXPECT_EQ(files.read("large.copy").text, large);
+  EXPECT_EQ(files.copy("nothing", "nothing.copy"), "No such file or directory");
+  EXPECT_EQ(files.read("nothing.copy").status, Status::missing);
+}
+
 TEST_F(FolderFilesTest, TheFileIsWholeAtEveryStepAndSyncedBeforeItChanges) {
   std::vector<std::string> steps;
   const auto note = [&](const std::string& call) {

@@ -7,15 +7,11 @@
 namespace radidode {
 namespace {
 
-/// The largest garden that a save keeps comes to a few megabytes. Taking a file apart costs some
-/// 60 bytes a line, so what lies beyond this is not read at all; the copy kept as damaged holds
-/// it.
-constexpr std::size_t kMostRead = 16 << 20;
-
-/// Up to the last whole line within the bound, which the reader takes as a file cut short.
-std::string_view readable_part(std::string_view text) {
-  if (text.size() <= kMostRead) return text;
-  const std::size_t last_line_end = text.rfind('\n', kMostRead - 1);
+/// Of a file read only in part, up to its last whole line, which the reader takes as a file cut
+/// short. Taking a file apart costs some 60 bytes a line, which the bound on reading keeps small.
+std::string_view readable_part(std::string_view text, bool cut) {
+  if (!cut) return text;
+  const std::size_t last_line_end = text.rfind('\n');
   return text.substr(0, last_line_end == std::string_view::npos ? 0 : last_line_end + 1);
 }
 
@@ -32,11 +28,11 @@ void SaveStore::load(const SaveDefaults& defaults) {
   }
   has_savefile_ = text.has_value();
   const std::string_view whole = text ? *text : std::string_view();
-  const std::string_view part = readable_part(whole);
+  const std::string_view part = readable_part(whole, savefile_.was_cut());
   Parsed<SaveData> parsed = read_save(part, defaults);
   // No save is ever blank: a blank file is one that lost all it held.
   const bool blank = text && text->find_first_not_of(" \t\r\n") == std::string::npos;
-  if (parsed.damaged || blank || part.size() < whole.size()) savefile_.keep_as_damaged();
+  if (parsed.damaged || blank || savefile_.was_cut()) savefile_.keep_as_damaged();
   saved = std::move(parsed.content);
 }
 
@@ -47,9 +43,9 @@ void SaveStore::write_saved() {
 Options SaveStore::load_options() {
   const std::optional<std::string>& text = options_.read();
   const std::string_view whole = text ? *text : std::string_view();
-  const std::string_view part = readable_part(whole);
+  const std::string_view part = readable_part(whole, options_.was_cut());
   const Parsed<Options> parsed = read_options(part, host_.platform());
-  if (parsed.damaged || part.size() < whole.size()) options_.keep_as_damaged();
+  if (parsed.damaged || options_.was_cut()) options_.keep_as_damaged();
   return parsed.content;
 }
 

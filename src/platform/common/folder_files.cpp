@@ -51,12 +51,35 @@ class OpenFile {
   bool is_open() const { return descriptor_ >= 0; }
 
   bool read_all(std::string& text) {
+    bool cut = false;
+    return read_up_to(text, std::string::npos, cut);
+  }
+
+  /// Reads no more than `most` bytes; `cut` says whether there was more.
+  bool read_up_to(std::string& text, std::size_t most, bool& cut) {
     std::array<char, 16384> block{};
     while (true) {
       const ssize_t count = system_.read(descriptor_, block);
       if (count == 0) return true;
       if (count < 0 && errno != EINTR) return false;
-      if (count > 0) text.append(block.data(), static_cast<std::size_t>(count));
+      if (count <= 0) continue;
+      text.append(block.data(), static_cast<std::size_t>(count));
+      if (text.size() > most) {
+        text.resize(most);
+        cut = true;
+        return true;
+      }
+    }
+  }
+
+  /// Writes what is left of the other file into this one, a block at a time.
+  bool write_all_of(OpenFile& source) {
+    std::array<char, 1 << 16> block{};
+    while (true) {
+      const ssize_t count = source.system_.read(source.descriptor_, block);
+      if (count == 0) return true;
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0 && !write_all({block.data(), static_cast<std::size_t>(count)})) return false;
     }
   }
 
@@ -78,6 +101,32 @@ class OpenFile {
   SystemCalls& system_;
   int descriptor_;
 };
+
+/// Writes a replacement of the file at `path` beside it through `fill`, syncs it and renames it
+/// over the file, so that the file is the old one or the new one, whole.
+template <class Fill>
+std::optional<std::string> replace_by(SystemCalls& system, const std::filesystem::path& path,
+                                      Fill fill) {
+  const std::filesystem::path temporary = temporary_for(path);
+  const std::filesystem::path beside = path.parent_path();
+  OpenFile folder(system, beside.empty() ? std::filesystem::path(".") : beside,
+                  O_RDONLY | O_DIRECTORY);
+  if (!folder.is_open()) return last_error();
+
+  std::optional<std::string> failure;
+  {
+    OpenFile file(system, temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!(file.is_open() && fill(file) && file.sync() && file.close())) failure = last_error();
+  }
+  if (!failure && system.rename(temporary.c_str(), path.c_str()) != 0) failure = last_error();
+  if (failure) {
+    system.unlink(temporary.c_str());
+    return failure;
+  }
+  // The new name is safe from a power cut only once the folder is on the disk too.
+  if (!folder.sync()) return last_error();
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -119,30 +168,26 @@ FileContents FolderFiles::read(std::string_view name) {
 }
 
 std::optional<std::string> FolderFiles::replace(std::string_view name, std::string_view text) {
-  const std::filesystem::path path = followed(folder_ / name);
-  const std::filesystem::path temporary = temporary_for(path);
-
-  const std::filesystem::path beside = path.parent_path();
-  OpenFile folder(*system_, beside.empty() ? std::filesystem::path(".") : beside,
-                  O_RDONLY | O_DIRECTORY);
-  if (!folder.is_open()) return last_error();
-
-  std::optional<std::string> failure = write_to_disk(temporary, text);
-  if (!failure && system_->rename(temporary.c_str(), path.c_str()) != 0) failure = last_error();
-  if (failure) {
-    system_->unlink(temporary.c_str());
-    return failure;
-  }
-  // The new name is safe from a power cut only once the folder is on the disk too.
-  if (!folder.sync()) return last_error();
-  return std::nullopt;
+  return replace_by(*system_, followed(folder_ / name),
+                    [text](OpenFile& file) { return file.write_all(text); });
 }
 
-std::optional<std::string> FolderFiles::write_to_disk(const std::filesystem::path& path,
-                                                      std::string_view text) {
-  OpenFile file(*system_, path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file.is_open() && file.write_all(text) && file.sync() && file.close()) return std::nullopt;
-  return last_error();
+FileContents FolderFiles::read_start(std::string_view name, std::size_t most) {
+  OpenFile file(*system_, folder_ / name, O_RDONLY);
+  if (!file.is_open() && errno == ENOENT) return {.status = FileContents::Status::missing};
+
+  FileContents contents{.status = FileContents::Status::read};
+  if (!file.is_open() || !file.read_up_to(contents.text, most, contents.cut)) {
+    return {.status = FileContents::Status::unreadable, .reason = last_error()};
+  }
+  return contents;
+}
+
+std::optional<std::string> FolderFiles::copy(std::string_view from, std::string_view to) {
+  OpenFile source(*system_, folder_ / from, O_RDONLY);
+  if (!source.is_open()) return last_error();
+  return replace_by(*system_, followed(folder_ / to),
+                    [&source](OpenFile& file) { return file.write_all_of(source); });
 }
 
 void FolderFiles::remove_leftovers() {

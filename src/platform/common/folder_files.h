@@ -26,10 +26,10 @@ class FolderFiles final : public Files {
 
   FileContents read(std::string_view name) override;
   std::optional<std::string> replace(std::string_view name, std::string_view text) override;
+  FileContents read_start(std::string_view name, std::size_t most) override;
+  std::optional<std::string> copy(std::string_view from, std::string_view to) override;
 
  private:
-  std::optional<std::string> write_to_disk(const std::filesystem::path& path,
-                                           std::string_view text);
   void remove_leftovers();
 
   std::filesystem::path folder_;
