@@ -173,6 +173,7 @@ void run_stats_panel(const GameEntity& owner, DrawList& out) {
   selected->checkev();
   answer_pointer(owner, *selected);
   const DrawList::Scope scope = in_design_pixels(out, owner.state(), right_aligned(owner.state()));
+  // The keyboard and a hint take the panel's place; the button stays, and closes it.
   if (!owner.game().is_open({Overlay::keyboard, Overlay::tutorial})) {
     const double slide = selected->rslime_x / panel_scale(owner.state());
     if (slide < kSlideLength) {

@@ -44,6 +44,7 @@ void StoreController::give_free_seed() {
 }
 
 void StoreController::pointer_events() {
+  // Behind the title the garden shows no panels, and so explains none.
   if (!input().left().released || game().is_open(Overlay::main_menu)) return;
   if (press_of(*this).released) answer_release();
   // A panel that a release has left out is explained then, whoever the press was for.
@@ -51,7 +52,7 @@ void StoreController::pointer_events() {
 }
 
 void StoreController::step() {
-  if (game().is_open(Overlay::main_menu)) return;
+  if (game().is_open(Overlay::main_menu)) return;  // No buttons stand at the edges behind it.
   name_side_buttons(*this);
   name_stats_button(*this);
 }
@@ -83,6 +84,7 @@ void StoreController::draw_gui(DrawList& out) {
   if (game().is_open(Overlay::main_menu)) return;
 
   const DrawList::Scope scope = in_design_pixels(out, state());
+  // The panels stand back while the player is asked for a name, or reads the introduction.
   if (!game().is_open(kModalOrIntroduction)) draw_side_panels(out);
   run_stats_panel(*this, out);
 

@@ -97,6 +97,7 @@ void Hand::timer_fired(TimerId timer) {
       save_game(game());
       return set_timer(timer, kMinute);
     case Timer::away_credit:
+      // The credit waits until the player can see it come.
       if (game().is_open({Overlay::main_menu, Overlay::bulletin})) {
         return set_timer(timer, kCreditRetry);
       }

@@ -30,7 +30,7 @@ void Fighter::create() {
 }
 
 void Fighter::step() {
-  if (game().is_open(Overlay::pause)) return;
+  if (game().is_open(Overlay::pause)) return;  // The match stands still while paused.
   const FightMove move = run_clock();
   if (move == FightMove::dodge) start_dodge();
   if (startJump > 0) dodge();

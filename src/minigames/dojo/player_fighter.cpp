@@ -48,7 +48,7 @@ void dojoVazud_A::step() {
 }
 
 void dojoVazud_A::draw_gui(DrawList& out) {
-  if (game().is_open(Overlay::pause)) return;
+  if (game().is_open(Overlay::pause)) return;  // A paused match shows no moves to make.
   draw_action_bars(out);
   offer_moves(out);
   draw_health_bars(out);

@@ -47,6 +47,7 @@ Rect GameRoom::icon_box() const {
 void GameRoom::step() { game().edge_furniture.add(icon_box()); }
 
 void GameRoom::draw_gui(DrawList& out) {
+  // No game is chosen before the player has a name, nor behind the title.
   if (!game().is_open(kModalOrIntroduction)) draw_icon(out);
 
   // "Next" lies over the icon: letting go of the press that opened the chooser would turn a page.
@@ -83,6 +84,7 @@ Vec2 GameSelect::place_of(Scene minigame) const {
 }
 
 void GameSelect::draw_gui(DrawList& out) {
+  // It waits, unseen, under what the icon waits under, and under a board.
   if (game().is_open(kModalOrIntroduction) || game().is_open(Overlay::bulletin)) return;
   if (slid_out_ < 1) slid_out_ += kSlideStep;
   if (world().exists<Deze>()) {

@@ -14,7 +14,7 @@ void Minigame_Controller::timer_fired(TimerId timer) {
 }
 
 void Minigame_Controller::draw_gui(DrawList& out) {
-  if (game().is_open(Overlay::tutorial)) return;
+  if (game().is_open(Overlay::tutorial)) return;  // The help pages stand in its place.
   const Scene scene = game().scene();
   draw_backdrop(out, game_name(scene), state().fit_scale());
 

@@ -45,6 +45,7 @@ void Bulletin::step() {
 }
 
 void Bulletin::draw_gui(DrawList& out) {
+  // Behind the title and the introduction the board is not shown, and takes nothing.
   if (!game().is_open({Overlay::main_menu, Overlay::introduction})) {
     Panel panel(*this, out);
     panel.draw_frame(board_->title());

@@ -70,6 +70,7 @@ void MainMenu::step() {
 }
 
 void MainMenu::draw_gui(DrawList& out) {
+  // Its own hint is read first: the menu shows once it is closed.
   if (game().is_open(Overlay::tutorial)) return;
   for (Pulse* pulse : {&quip_pulse_, &logo_bob_, &version_pulse_}) pulse->advance();
 
