@@ -16,6 +16,12 @@ namespace {
 
 enum class Device { mouse, touch };
 
+/// A case's name: the window, the zoom and how it is played.
+std::string shape_name(Pixels display, int zoom_notches, std::string_view played) {
+  return fmt::format("{}x{}_{}{}_{}", display.x, display.y, zoom_notches < 0 ? "out" : "in",
+                     std::abs(zoom_notches), played);
+}
+
 /// One finger, or the mouse's left button: each call runs a frame.
 class Finger {
  public:
@@ -77,19 +83,19 @@ class DragPan : public testing::TestWithParam<Window> {
   Vec2 start = Vec2(play.state().gui_size()) * Vec2(0.6, 0.4);
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    , DragPan,
-    testing::Values(Window{{960, 540}, 20, Device::mouse}, Window{{960, 540}, -20, Device::touch},
-                    Window{{1920, 1080}, 0, Device::mouse}, Window{{1920, 1080}, 20, Device::touch},
-                    Window{{1920, 1080}, -20, Device::mouse},
-                    Window{{3840, 2160}, 20, Device::mouse},
-                    Window{{3840, 2160}, -20, Device::touch}),
-    [](const testing::TestParamInfo<Window>& named) {
-      const Window& each = named.param;
-      return fmt::format("{}x{}_{}{}_{}", each.display.x, each.display.y,
-                         each.zoom_notches < 0 ? "out" : "in", std::abs(each.zoom_notches),
-                         each.device == Device::mouse ? "mouse" : "touch");
-    });
+INSTANTIATE_TEST_SUITE_P(, DragPan,
+                         testing::Values(Window{{960, 540}, 20, Device::mouse},
+                                         Window{{960, 540}, -20, Device::touch},
+                                         Window{{1920, 1080}, 0, Device::mouse},
+                                         Window{{1920, 1080}, 20, Device::touch},
+                                         Window{{1920, 1080}, -20, Device::mouse},
+                                         Window{{3840, 2160}, 20, Device::mouse},
+                                         Window{{3840, 2160}, -20, Device::touch}),
+                         [](const testing::TestParamInfo<Window>& named) {
+                           const Window& each = named.param;
+                           return shape_name(each.display, each.zoom_notches,
+                                             each.device == Device::mouse ? "mouse" : "touch");
+                         });
 
 TEST_P(DragPan, TheGardenStaysUnderASlowFingerAndStaysPutWhenItIsHeldStill) {
   constexpr double kSlack = 1.5;  // Window pixels.
@@ -176,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Carry{{1920, 1080}, 0, View::solid}, Carry{{3840, 2160}, 0, View::solid}),
     [](const testing::TestParamInfo<Carry>& named) {
       const Carry& each = named.param;
-      return fmt::format("{}x{}_{}{}_{}", each.display.x, each.display.y,
-                         each.zoom_notches < 0 ? "out" : "in", std::abs(each.zoom_notches),
-                         each.view == View::flat ? "2D" : "3D");
+      return shape_name(each.display, each.zoom_notches, each.view == View::flat ? "2D" : "3D");
     });
 
 TEST_P(CarryScroll, TheViewDriftsTowardThePointerAtThePaceOfTheDesignScreen) {

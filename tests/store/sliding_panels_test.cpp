@@ -78,6 +78,21 @@ TEST_F(SlidingPanels, ARowTappedAsTheStoreLeavesOpensNothingBeneathIt) {
   }
 }
 
+TEST_F(SlidingPanels, APressFromTheGardenThatSlidesOntoTheStoreMovesNothingThere) {
+  enter({{960, 540}});
+  use("Store");
+  const Vec2 first_price = where("15");
+  play->move({600, 300});
+  play->wait(1);
+  play->press();
+  play->glide({200, 120}, 10);
+  play->glide({200, 420}, 20);
+  play->release();
+  play->wait(kSlide);
+  EXPECT_EQ(where("15"), first_price);
+  EXPECT_EQ(state().coins, 500);
+}
+
 /// A returning player in front of the title menu, with a store that flashes out on entry.
 struct AtTheTitle : PreparedFiles, Driver {
   explicit AtTheTitle(const SaveData& save)

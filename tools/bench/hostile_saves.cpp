@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/memory.h"
 #include "core/save/save_format.h"
 #include "support/playthrough.h"
 
@@ -23,15 +23,6 @@ constexpr std::size_t kLettersInAHugeName = 10'000'000;
 constexpr int kBound = 1000;  // Of each list in the garden.
 constexpr int kPackedGoods = 10'000;
 constexpr std::size_t kLongestName = 1024;
-
-double peak_resident_megabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != "VmHWM:") continue;
-  double kibibytes = 0;
-  status >> kibibytes;
-  return kibibytes * 1024 / 1e6;
-}
 
 double milliseconds_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

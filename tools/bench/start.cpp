@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/memory.h"
 #include "bench/screen.h"
 #include "platform/sdl/desktop_host.h"
 #include "scenes/scenes.h"
@@ -28,15 +29,6 @@ constexpr std::size_t kFramesAtAStop = 15;
 constexpr std::array kTour{Scene::DezeGarden, Scene::MiniGame1, Scene::MiniGame2,
                            Scene::MiniGame3,  Scene::MiniGame4, Scene::RaceRoom,
                            Scene::rm_Dojo,    Scene::DezeGarden};
-
-double peak_resident_megabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != "VmHWM:") continue;
-  double kibibytes = 0;
-  status >> kibibytes;
-  return kibibytes * 1024 / 1e6;
-}
 
 /// Prints a line once the first frame shows, then looks into every minigame and leaves.
 class Visit final : public Program {
