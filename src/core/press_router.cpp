@@ -117,13 +117,13 @@ PressOwner PressRouter::owner_at(Vec2 point, Overlay topmost, bool on_sign) cons
 void PressRouter::route_others(const Input& input, Overlay topmost, Overlay key_taker) {
   topmost_ = topmost;
   key_taker_ = key_taker;
-  const Vec2 pointer = input.pointer();
-  const bool under_pointer = owner_at(pointer, topmost, false) == PressOwner::world;
+  // No control takes the wheel or the middle button: they are the world's unless an overlay that
+  // holds back the scene is open, or came while the middle button was down.
+  const bool scene_is_free = topmost == Overlay::none;
   const Switch& middle = input.middle();
-  if (middle.pressed) middle_is_worlds_ = under_pointer;
-  if (topmost != Overlay::none || !(middle.held || middle.released)) middle_is_worlds_ = false;
-  const Switch& left = input.left();
-  wheel_is_worlds_ = left.held || left.released ? is_world() : under_pointer;
+  if (middle.pressed) middle_is_worlds_ = scene_is_free;
+  if (!scene_is_free || !(middle.held || middle.released)) middle_is_worlds_ = false;
+  wheel_is_worlds_ = scene_is_free;
 }
 
 bool PressRouter::is_on(const GameEntity& control, const Rect& area, ControlKey key) const {

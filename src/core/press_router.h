@@ -105,9 +105,9 @@ class PressRouter {
   const GameEntity* taker() const { return taker_.get(); }
 
   /// The other roads, settled once a frame after the left button's. Keys go to `key_taker`, the
-  /// topmost overlay open that takes them, or else to the world. The middle button goes to what
-  /// lay under it as it went down, and keeps it until it comes up. The wheel goes to the owner of
-  /// the left button's press while there is one, or else to what lies under the pointer.
+  /// topmost overlay open that takes them, or else to the world. The wheel and the middle button
+  /// go to the world unless an overlay holds back the scene; the middle button's press, once an
+  /// overlay has come over it, stays held back until it comes up.
   void route_others(const Input& input, Overlay topmost, Overlay key_taker);
   Overlay key_taker() const { return key_taker_; }
   bool keys_are_worlds() const { return key_taker_ == Overlay::none; }

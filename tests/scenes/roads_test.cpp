@@ -2,8 +2,8 @@
 #include "store/store_game.h"
 #include "support/drawn.h"
 
-// Keys, the wheel and the middle button take the left button's road: to what holds the press,
-// or to what lies under the pointer, and the world gets only what nothing above it takes.
+// Keys, the wheel and the middle button take roads of their own, settled where the left button's
+// is: the world gets only what no overlay above it takes.
 
 namespace radidode {
 namespace {
@@ -48,11 +48,12 @@ class WheelRoad : public Roads {};
 
 INSTANTIATE_TEST_SUITE_P(, WheelRoad,
                          testing::Values(Road{"OnTheLawn", Above::nothing, true},
-                                         Road{"OnTheOpenStore", Above::open_store, false},
+                                         Road{"OnTheOpenStore", Above::open_store, true},
+                                         Road{"UnderTheKeyboard", Above::keyboard, false},
                                          Road{"UnderTheMenu", Above::main_menu, false}),
                          name_of);
 
-TEST_P(WheelRoad, ZoomsTheGardenOnlyWhereTheWorldHasThePointer) {
+TEST_P(WheelRoad, ZoomsTheGardenUnlessAnOverlayHoldsItBack) {
   enter_under(GetParam().above);
   if (GetParam().above == Above::open_store) play->move({80, 300});
   play->wait(2);
@@ -60,22 +61,6 @@ TEST_P(WheelRoad, ZoomsTheGardenOnlyWhereTheWorldHasThePointer) {
   play->wheel(1);
   play->wait(2);
   EXPECT_EQ(view().width() < before.width(), GetParam().world_takes_it);
-}
-
-TEST_F(Roads, TheWheelGoesToWhatHoldsTheLeftButtonsPress) {
-  enter_under(Above::open_store);
-  // A press on the panel is the panel's, wherever the pointer goes meanwhile.
-  play->move({80, 300});
-  play->wait(1);
-  play->press();
-  play->wait(2);
-  play->move(kOnLawn);
-  play->wait(2);
-  const Rect before = view();
-  play->wheel(1);
-  play->wait(2);
-  EXPECT_EQ(view().width(), before.width());
-  play->release();
 }
 
 class MiddleRoad : public Roads {};
@@ -86,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(, MiddleRoad,
                                          Road{"UnderTheMenu", Above::main_menu, false}),
                          name_of);
 
-TEST_P(MiddleRoad, PansTheGardenOnlyWhenItWentDownOnTheWorld) {
+TEST_P(MiddleRoad, PansTheGardenUnlessAnOverlayHoldsItBack) {
   enter_under(GetParam().above);
   const Rect before = view();
   play->press(MouseButton::middle);
