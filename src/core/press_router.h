@@ -113,8 +113,6 @@ class PressRouter {
   bool keys_are_worlds() const { return key_taker_ == Overlay::none; }
   bool middle_is_worlds() const { return middle_is_worlds_; }
   bool wheel_is_worlds() const { return wheel_is_worlds_; }
-  /// Whether an overlay open now holds back the whole world: what the pointer does there waits.
-  bool holds_back_world() const { return topmost_ != Overlay::none; }
 
   /// The hand's mode, which says what a press of the world does to a creature. Each scene starts
   /// it afresh.

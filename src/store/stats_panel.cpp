@@ -144,9 +144,10 @@ void answer_pointer(const GameEntity& owner, const Deze& creature) {
   const Vec2 origin = right_aligned(owner.state());
   bool& vsout = owner.state().vsout;
   // The button lies over the name strip, so it is claimed after it: a press that opened the
-  // panel renames nothing. The keyboard and the introduction hold back the name, so that one
-  // keyboard comes at a time, but the button still closes the panel under them.
-  const bool on_name = creature.rslime_x <= 0 && pointer_on_zone(owner, kNameZone.moved(origin));
+  // panel renames nothing. The keyboard holds back the name, so that one keyboard comes at a
+  // time, but the button still closes the panel under it; both answer under the introduction.
+  const bool on_name = creature.rslime_x <= 0 &&
+                       pointer_on_zone(owner, kNameZone.moved(origin), Overlay::introduction);
   constexpr Overlays kSeenPast{Overlay::keyboard, Overlay::introduction};
   if (pointer_on_zone(owner, kButtonZone.moved(origin), kSeenPast) && left.pressed) vsout = !vsout;
   if (on_name && left.released) owner.world().spawn<Keyboard>({});

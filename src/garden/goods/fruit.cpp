@@ -102,7 +102,7 @@ void Fruit::hang() {
 
 void Fruit::come_loose_if_shaken() {
   // The rubbing counted before the menu or the keyboard came is not spent beneath them.
-  if (!createdbybush || hand_move <= kRubsToLoosen || game().presses.holds_back_world()) return;
+  if (!createdbybush || hand_move <= kRubsToLoosen || game().is_open(kModalOverlays)) return;
   hand_move = 0;
   createdbybush = false;
   speed = 1;

@@ -50,8 +50,9 @@ void Good::answer_hold(bool may_be_taken) {
 void Good::count_rubbing(bool pressed_long) {
   if (select() || state().d3d_mouse_x == state().d3d_mouse_x_last) return;
   if (pressed_long) hand_move += kRubPerMove;
-  // The count outlasts the press, and waits under what holds back the world.
-  if (hand_move <= kRubPerDrag || game().presses.holds_back_world()) return;
+  // The count outlasts the press, and waits under the menu and the keyboard: a rule of the rub's
+  // own, which the bulletin does not keep.
+  if (hand_move <= kRubPerDrag || game().is_open(kModalOverlays)) return;
   if (pressed_long) hand_move += kRubPerDrag;
   if (!world_button(game()).held) hand_move = 0;
 }
